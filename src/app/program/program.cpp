@@ -1,0 +1,131 @@
+#include "app/program/program.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/game_host.h"
+#include "app/headless/headless_driver.h"
+#include "app/program/options.h"
+#include "app/program/service_script.h"
+#include "app/window/window.h"
+#include "level_api/common_code.h"
+#include "runtime/content/behaviour_registry.h"
+#include "runtime/events/activity_log.h"
+#include "runtime/media/sound_backend.h"
+#include "runtime/media/sound_system.h"
+#include "runtime/net/curl_web_client.h"
+#include "runtime/net/link_opener.h"
+#include "runtime/net/scripted_web_client.h"
+#include "runtime/storage/storage_dir.h"
+#include "runtime/text/json_writer.h"
+#include "shell/shell.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+
+namespace qv::app {
+
+namespace {
+
+// Everything one run of the game is made of, in the order it must be built and torn down.
+class Program final : public GameHost {
+  public:
+    Program(const LaunchOptions& o, state::Settings settings, std::string storageDir)
+        : options_(o), settings_(std::move(settings)), loop_(o.headless), stage_(loop_),
+          sound_(loop_, o.headless ? nullptr : rt::openAudioBackend()),
+          curl_(loop_, rt::CurlClientConfig{settings_.caFile, "Quorvane"}), scripted_(loop_, &curl_),
+          state_(std::move(storageDir)) {
+        if (o.headless)
+            links_ = std::make_unique<rt::RecordingLinkOpener>();
+        else
+            links_ = std::make_unique<rt::SystemLinkOpener>();
+        auto registry = std::make_shared<rt::BehaviourRegistry>();
+        level_api::registerCommonBehaviours(*registry);
+        behaviours_ = registry;
+        stage_.setTraceSink([](const std::string& line) { rt::logActivity("trace", line); });
+        shell_ = std::make_unique<shell::Shell>(shell::ShellEnv{loop_, stage_, app_, sound_, web(), *links_,
+                                                                settings_, behaviours_, o.contentDir},
+                                                state_);
+    }
+
+    ~Program() override {
+        shell_.reset();
+        stage_.root()->removeAllChildren();
+    }
+
+    bool start(std::string* error) { return shell_->start(error); }
+
+    rt::EventLoop& loop() override { return loop_; }
+    rt::Stage& stage() override { return stage_; }
+    rt::Application& application() override { return app_; }
+    rt::ClipRef document() override { return shell_->document(); }
+
+    std::optional<std::string> fieldJson(const std::string& name) override {
+        if (!state::findField(name)) return std::nullopt;
+        auto r = rt::writeJson(state::getField(state_.f, name));
+        return r.ok() ? r.value : std::string("null");
+    }
+
+    std::string recordJson() override {
+        auto r = rt::writeJson(state_.sharedobj3);
+        return r.ok() ? r.value : std::string("{}");
+    }
+
+    std::string service(const std::vector<std::string>& args) override {
+        return applyServiceSetting(args, ServiceTargets{scripted_});
+    }
+
+  private:
+    rt::WebClient& web() { return options_.headless ? static_cast<rt::WebClient&>(scripted_) : curl_; }
+
+    LaunchOptions options_;
+    state::Settings settings_;
+    rt::EventLoop loop_;
+    rt::Stage stage_;
+    rt::Application app_;
+    rt::SoundSystem sound_;
+    rt::CurlWebClient curl_;
+    rt::ScriptedWebClient scripted_;
+    std::unique_ptr<rt::LinkOpener> links_;
+    std::shared_ptr<const rt::BehaviourRegistry> behaviours_;
+    state::ShellState state_;
+    std::unique_ptr<shell::Shell> shell_;
+};
+
+} // namespace
+
+int runProgram(int argc, char** argv) {
+    LaunchOptions o;
+    std::string error;
+    if (!parseOptions(argc, argv, o, &error)) {
+        std::fprintf(stderr, "quorvane: %s\n%s", error.c_str(), usageText());
+        return 2;
+    }
+    rt::StorageDir dir = rt::openStorageDir(o.dataDir);
+    if (!dir.ok()) {
+        std::fprintf(stderr, "quorvane: %s\n", dir.error.c_str());
+        return 1;
+    }
+    state::Settings settings;
+    if (!state::loadSettings(o.settingsFile, settings, &error)) {
+        std::fprintf(stderr, "quorvane: %s\n", error.c_str());
+        return 1;
+    }
+    Program program(o, std::move(settings), dir.path.string());
+    if (!program.start(&error)) {
+        std::fprintf(stderr, "quorvane: %s\n", error.c_str());
+        return 1;
+    }
+    if (!o.headless) return runWindow(program);
+    if (o.scriptFile.empty() || o.scriptFile == "-") return runHeadless(program, std::cin);
+    std::ifstream script(o.scriptFile);
+    if (!script) {
+        std::fprintf(stderr, "quorvane: cannot read script %s\n", o.scriptFile.c_str());
+        return 1;
+    }
+    return runHeadless(program, script);
+}
+
+} // namespace qv::app

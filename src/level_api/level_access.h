@@ -1,0 +1,42 @@
+#pragma once
+// What the shell may call on a running level's controller (the behaviour of the level document's
+// `gamecontainer` clip). The shell reaches it through the level container, never through level code.
+
+#include "runtime/display/clip.h"
+#include "runtime/events/event_loop.h"
+#include "runtime/media/sound_channel.h"
+#include "runtime/value/value.h"
+
+namespace qv::level_api {
+
+class LevelAccess {
+  public:
+    virtual ~LevelAccess() = default;
+
+    // Fields the shell reads and writes.
+    virtual rt::ClipRef gameMc() = 0;
+    virtual rt::ClipRef mcSettings() = 0;   // the in-level settings panel, null before it exists
+    virtual rt::Value progressRecord() = 0; // sharedobj.data
+    virtual rt::TimerId& id() = 0;          // the level clock's interval
+    virtual rt::SoundChannelRef mySoundChanel() = 0;
+    virtual void setRemovegame(bool v) = 0;
+    virtual bool removegame() const = 0;
+
+    // Operations.
+    virtual void Timestoped() = 0;
+    virtual void TimeCalled() = 0;
+    virtual void timerfun() = 0;
+    virtual void soundreset() = 0;
+    virtual void gamesound() = 0;
+    virtual void removel() = 0;
+    // Registers the release and click listeners of the level clip again (once only).
+    virtual void addInputListeners() = 0;
+    virtual void buy_lifeSuccess() = 0;
+    virtual void updateCoins() = 0;
+    virtual void ResetFun() = 0;
+    virtual void clean() = 0; // sharedobj.clear
+    // The level's owner: everything the level started belongs to it.
+    virtual rt::Owner& owner() = 0;
+};
+
+} // namespace qv::level_api

@@ -1,0 +1,157 @@
+// What comes from the device rather than from the game: background, foreground, invocation and the
+// back key.
+
+#include "level_api/level_access.h"
+#include "shell/shell.h"
+
+namespace qv::shell {
+
+namespace {
+bool levelResting(const std::string& label) {
+    return label == "add" || label == "cong" || label == "start" || label == "inst";
+}
+} // namespace
+
+void Shell::deActivate() {
+    int frame = shellFrame();
+    if (frame >= 8) {
+        if (auto popup = docChild("popupMc")) popup->setVisible(true);
+        if (level_api::LevelAccess* l = level()) {
+            if (commonObj) commonObj->pausevar = true;
+            if (auto ch = l->mySoundChanel()) ch->stop();
+            st.storeData1(l->progressRecord());
+            if (!levelResting(levelLabel())) {
+                l->Timestoped();
+                env_.loop.clear(l->id());
+                l->id() = 0;
+            }
+        }
+        st.persist("currarr");
+        st.persist("bgsoundon");
+        st.persist("effctsound");
+        st.MainStorage();
+        sound.soundOff();
+    } else if (frame <= 3) {
+        env_.app.exit();
+    }
+}
+
+void Shell::Activate() {
+    // The display stays in landscape; nothing else happens until the player continues.
+}
+
+void Shell::soundreset() {
+    if (commonObj) commonObj->pausevar = false;
+    if (level_api::LevelAccess* l = level()) {
+        l->soundreset();
+        l->gamesound();
+    }
+}
+
+void Shell::continueFun() {
+    sound.btnSoundFun();
+    sound.soundOff();
+    if (shellFrame() < 8) return;
+    if (auto popup = docChild("popupMc")) popup->setVisible(false);
+    level_api::LevelAccess* l = level();
+    if (l) {
+        std::string label = levelLabel();
+        if (levelResting(label)) return;
+        rt::ClipRef settingsPanel = l->mcSettings();
+        bool settingsOpen = settingsPanel && settingsPanel->parent() == l->gameMc().get();
+        if (settingsOpen) {
+            // The settings panel keeps the level paused until it is closed itself.
+            if (auto ch = l->mySoundChanel()) ch->stop();
+        } else {
+            soundreset();
+            // One level clock at a time: the old interval goes before the new one starts.
+            rt::TimerId& id = l->id();
+            env_.loop.clear(id);
+            id = env_.loop.setInterval(l->owner(), 1000, [l] { l->timerfun(); });
+        }
+        if (label == "main1") {
+            rt::ClipRef gm = l->gameMc();
+            rt::ClipRef panel = gm ? gm->child("Stillo_panel") : nullptr;
+            if (panel && panel->currentLabel() == "a2") {
+                auto hidden = [this](const char* n) {
+                    rt::ClipRef c = doc_->child(n);
+                    return !c || !c->visible();
+                };
+                rt::ClipRef fail = gm->ref("Failmsg");
+                bool anyOpen = settingsOpen || !hidden("Store_ConfirmPanel") || !hidden("AskStore") ||
+                               (hints.mcHintPuzzleContainer && hints.mcHintPuzzleContainer->visible()) ||
+                               (shop.mcEarnCoins && shop.mcEarnCoins->visible()) ||
+                               !hidden("Control_Panel") || (fail && fail->visible());
+                l->Timestoped();
+                if (!anyOpen) l->TimeCalled();
+            }
+        }
+        l->addInputListeners();
+        return;
+    }
+    if (doc_->currentLabel() == "Promo") {
+        rt::ClipRef story = doc_->ref("Promo_mc");
+        if (story && story->currentFrame() <= 4)
+            sound.Scene1_sound();
+        else
+            sound.Scene2_sound();
+        return;
+    }
+    sound.mainplaysound();
+}
+
+void Shell::onInvoke1() {
+    env_.app.off(rt::Application::Event::Invoke, this);
+}
+
+void Shell::buttonPressed(rt::KeyEvent& e) {
+    if (e.key != rt::KeyEvent::Key::Back) return;
+    if (shellFrame() <= 8) {
+        e.preventDefault();
+        return;
+    }
+    f.Exit_count += 1;
+    rt::ClipRef panel = docChild("exit_panel");
+    if (f.Exit_count == 1) {
+        sound.btnSoundFun();
+        if (panel) {
+            panel->gotoAndStop(1);
+            panel->setVisible(true);
+        }
+        e.preventDefault();
+    } else if (f.Exit_count == 2) {
+        sound.btnSoundFun();
+        f.Exit_count = 0;
+        if (panel) panel->setVisible(false);
+        e.preventDefault();
+    }
+    exit_viewfun();
+}
+
+void Shell::exit_viewfun() {
+    rt::ClipRef panel = docChild("exit_panel");
+    if (!panel || !panel->visible()) return;
+    panel->gotoAndStop(1);
+    panel->setVisible(true);
+    wireClick(panel->child("exit_btn"), this, [this] { quitFun(); });
+    wireClick(panel->child("enter_inside"), this, [this] { Enter_in(); });
+}
+
+void Shell::quitFun() {
+    sound.btnSoundFun();
+    f.Exit_count = 0;
+    env_.app.exit();
+}
+
+void Shell::Enter_in() {
+    sound.btnSoundFun();
+    f.Exit_count = 0;
+    if (auto panel = docChild("exit_panel")) panel->setVisible(false);
+}
+
+void Shell::init_fun() {
+    if (auto panel = docChild("exit_panel")) panel->setVisible(false);
+    exit_viewfun();
+}
+
+} // namespace qv::shell

@@ -1,0 +1,159 @@
+#pragma once
+// The shell: the document whose fifteen frames are the start-up chain and the screens, the owner of
+// every piece of application state (state::ShellState), the content files and their class domain,
+// and the services it starts.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level_api/common_code.h"
+#include "runtime/content/class_domain.h"
+#include "runtime/content/package_parser.h"
+#include "services/adverts.h"
+#include "services/analytics.h"
+#include "services/coin_shop.h"
+#include "services/daily_gift.h"
+#include "services/feedback_mail.h"
+#include "services/game_services.h"
+#include "services/hints.h"
+#include "services/network_push.h"
+#include "services/promotion.h"
+#include "services/service_host.h"
+#include "services/sound_playback.h"
+#include "shell/shell_env.h"
+
+namespace qv::rt {
+class ContentLoader;
+}
+
+namespace qv::level_api {
+class LevelAccess;
+}
+
+namespace qv::shell {
+
+// The rules every content package of the game is read by (the caption languages above all).
+rt::ContentRules contentRules();
+
+class Shell final : public svc::ServiceHost {
+  public:
+    // The frame labels of the shell timeline, frame 1 first.
+    static constexpr const char* kLabels[15] = {"",         "declaration",   "purchase",  "ganalytics",
+                                                "admob",    "promote",       "coremob",   "preloader",
+                                                "Title",    "gameselection", "game page", "Promo",
+                                                "Category", "settingpanel",  "LangBg"};
+
+    Shell(ShellEnv env, state::ShellState& st);
+    ~Shell() override;
+
+    // Creates the shell document from the program's own library and puts it on the stage.
+    bool start(std::string* error);
+
+    state::ShellState& st;
+    state::ShellFields& f; // the public fields
+
+    // --- ServiceHost
+    state::ShellState& state() override { return st; }
+    const state::Settings& settings() const override { return env_.settings; }
+    rt::EventLoop& loop() override { return env_.loop; }
+    rt::Owner& shellOwner() override { return owner_; }
+    rt::Application& application() override { return env_.app; }
+    rt::SoundSystem& soundSystem() override { return env_.sound; }
+    rt::WebClient& web() override { return env_.web; }
+    rt::LinkOpener& links() override { return env_.links; }
+    rt::ClipRef document() override { return doc_; }
+    rt::ClipRef docChild(std::string_view name) override;
+    rt::ClipRef getClass(std::string_view linkage) override;
+    std::shared_ptr<const rt::SoundDef> findSound(std::string_view linkage) override;
+    int shellFrame() const override;
+    void trace(const std::string& line) override;
+
+    // --- content files and library classes
+    void loadSwf();
+    void graphicsLoaded();
+    void sndgraphicsLoaded();
+    void enabletrue();
+    void soundOff() { sound.soundOff(); }
+
+    // --- application lifecycle
+    void deActivate();
+    void Activate();
+    void continueFun();
+    void soundreset();
+    void onInvoke1();
+    void buttonPressed(rt::KeyEvent& e);
+    void exit_viewfun();
+    void quitFun();
+    void Enter_in();
+    void init_fun();
+
+    // --- title screen
+    void TitleStart();
+    void TitleEnd();
+    void onclickstartFun();
+    void onclicksetting();
+    void onclickmoreGames();
+    void onEarnFun2();
+
+    // --- the running level: MC's only child, MainRefMc, and its controller
+    rt::ClipRef MC();
+    rt::ClipRef MainRefMc();
+    level_api::LevelAccess* level();
+    // The level clip's current label, "" when no level is loaded.
+    std::string levelLabel();
+
+    // --- debug channels (no part of the game's screens)
+    void notify(const std::string& text);
+
+    // Services.
+    svc::SoundPlayback sound;
+    svc::Promotion promotion;
+    svc::GameServices games;
+    svc::Adverts adverts;
+    svc::NetworkPush network;
+    svc::FeedbackMail feedback;
+    svc::Analytics analytics;
+    svc::DailyGiftBox gift;
+    svc::CoinShop shop;
+    svc::Hints hints;
+
+    // Shell members that belong to its screens.
+    std::shared_ptr<level_api::CommonCode> commonObj;
+    rt::ClipRef Titlepanel;
+    bool TitleLoaded = false;
+    int selectedState5 = 0;
+    std::string DummyURL;
+    std::vector<std::string> arrSwfUrl;
+
+  private:
+    void bindFrames();
+    void frame1();
+    void frame2();
+    void frame3();
+    void frame4();
+    void frame5();
+    void frame6();
+    void frame7();
+    void frame8();
+    void frame9();
+    void goTo(const char* label);
+    void after(double ms, const char* label);
+    void hidePromoClips();
+    void startLoad(const std::string& name, bool panel);
+    void reachTitleWhenReady();
+    void wireClick(const rt::ClipRef& c, const void* key, std::function<void()> fn);
+
+    ShellEnv env_;
+    rt::Owner owner_;
+    rt::ClipRef doc_;
+    std::shared_ptr<rt::ClassDomain> ownDomain_;
+    std::shared_ptr<rt::ClassDomain> sndAD_;
+    std::vector<std::unique_ptr<rt::ContentLoader>> loaders_;
+    bool panelsLoaded_ = false;
+    bool commonLoaded_ = false;
+    bool titleReached_ = false;
+};
+
+} // namespace qv::shell

@@ -1,0 +1,35 @@
+#pragma once
+// The program's outside identifiers: remote folders, feeds, advert and leaderboard identifiers,
+// store pages, mail recipients, social links, the level-signing key. Read from content/settings.json
+// (or the file given with --settings).
+
+#include <string>
+#include <vector>
+
+namespace qv::state {
+
+struct Settings {
+    std::string remoteLevelFolder;
+    std::string promotionStorage;
+    std::string offersFeed;
+    std::string probeAddress;
+    std::string adAppId;
+    std::string rewardedUnitId;
+    std::string leaderboardId;
+    std::string storePage;
+    std::string developerPage;
+    std::string fallbackPromoLink;
+    std::string fallbackPromoName;
+    std::string feedbackMailTo;
+    std::vector<std::string> feedbackMailCc;
+    std::string facebook, instagram, twitter, whatsapp;
+    std::string levelSigningPublicKey; // hex, Ed25519
+    std::string caFile;                // extra CA bundle for the remote hosts, "" for the system's
+    std::string build = "-(64)";       // the build word that picks the offers feed's element
+};
+
+// Reads the settings; unknown keys are ignored, a missing key keeps its default. Returns false with a
+// message when the file cannot be read or parsed.
+bool loadSettings(const std::string& path, Settings& out, std::string* error);
+
+} // namespace qv::state

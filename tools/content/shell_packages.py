@@ -1,0 +1,248 @@
+"""The shell's own library (Quorvane), the common-UI file and the five panel files."""
+
+from qpk import Package, box, button, caption, child, panel, plain_caption, shape_symbol, text_field
+
+W, H = 1280, 768
+SHELL_LABELS = ["", "declaration", "purchase", "ganalytics", "admob", "promote", "coremob", "preloader",
+                "Title", "gameselection", "game page", "Promo", "Category", "settingpanel", "LangBg"]
+
+
+def shell_library():
+    p = Package("Quorvane", document="ShellDocument")
+
+    # Screen backgrounds: one colour per screen so that a person always sees where they are.
+    shape_symbol(p, "bg_startup", W, H, "#101a33", kind="box", x=0, y=0)
+    shape_symbol(p, "bg_menu", W, H, "#2b4a8b", kind="box", x=0, y=0)
+
+    # The maker's logo: 60 frames, fades and grows in, stops on its first frame until it is played.
+    logo_text = p.add("logo_word", {
+        "text": {"x": -400, "y": -60, "w": 800, "h": 120, "size": 88, "color": "#ffd36b", "bold": True,
+                 "field": True, "value": "DUZIZAVID"},
+        "mouseEnabled": False})
+    p.add("Dwk", {
+        "frames": 60,
+        "actions": {"1": ["stop"], "60": ["stop"]},
+        "children": [child("word", logo_text, 640, 360,
+                           keys=[{"frame": 1, "x": 640, "y": 360, "alpha": 0, "scaleX": 0.6, "scaleY": 0.6},
+                                 {"frame": 30, "x": 640, "y": 360, "alpha": 1, "scaleX": 1, "scaleY": 1},
+                                 {"frame": 60, "x": 640, "y": 360, "alpha": 1, "scaleX": 1, "scaleY": 1}])],
+    })
+    p.require("Dwk", children=["word"])
+
+    # Containers placed on the document, filled by code.
+    p.add("holder", {"frames": 1})
+
+    # The pause popup.
+    pause_cap = caption(p, "paused", 500, 80, 54, "#ffffff", bold=True)
+    cont = button(p, "btn_continue", "continue", 280, 84)
+    panel(p, "pause_popup", 640, 380, "#1c2547", children=[child("title", pause_cap, 0, -80),
+                                                             child("continu", cont, 0, 80)])
+    p.add("popup_dim", {"frames": 1, "shape": box(W, H, "#aa000000", kind="box", x=-640, y=-384)})
+    p.add("popupMc_sym", {"frames": 1, "children": [child("dim", "popup_dim"), child("box", "pause_popup")]})
+    p.require("popupMc_sym", children=["box.continu"])
+
+    # The exit panel: quit or stay.
+    quit_cap = caption(p, "quit_q", 560, 80, 38, "#ffffff", bold=True)
+    panel(p, "exit_box", 640, 360, "#3b1f2f", "#ffb3c7",
+          children=[child("q", quit_cap, 0, -70), child("exit_btn", button(p, "btn_quit", "quit", 220, 80), -140, 80),
+                    child("enter_inside", button(p, "btn_stay", "stay", 220, 80, fill="#7ed36b"), 140, 80)])
+    p.add("exit_panel_sym", {"frames": 1, "children": [child("dim", "popup_dim"), child("box", "exit_box")]})
+    p.require("exit_panel_sym", children=["box.exit_btn", "box.enter_inside"])
+
+    # The leave-the-game confirmation.
+    panel(p, "ask_box", 700, 360, "#1f3b2f", "#b3ffc7",
+          children=[child("txt1", plain_caption(p, "ask_txt", "leave_q", 620, 120, 34), 0, -60),
+                    child("yes", button(p, "btn_yes", "yes", 200, 76), -130, 90),
+                    child("no", button(p, "btn_no", "no", 200, 76, fill="#d3d3d3"), 130, 90)])
+    p.add("askpanel_sym", {"frames": 1, "children": [child("dim", "popup_dim"), child("box", "ask_box")]})
+
+    # The update reward panel.
+    panel(p, "reward_box", 700, 360, "#2f2a14", "#ffe9a3",
+          children=[child("rwd_txt", plain_caption(p, "rwd_caption", "update_thanks", 640, 120, 32), 0, -60),
+                    child("claim", plain_caption(p, "claim_caption", "claim", 240, 80, 34, "#3a2100", True), 0, 90)])
+    p.add("rewardPanel_sym", {"frames": 1, "children": [child("dim", "popup_dim"), child("box", "reward_box")]})
+
+    # The start-up promotion button and its companions.
+    nr_txt = plain_caption(p, "new_release_txt", "new_release", 220, 50, 26, "#ffffff", True)
+    p.add("newRelease_sym", {"frames": 1, "shape": box(240, 70, "#d9432f", "#ffffff", r=20),
+                             "children": [child("txt1", nr_txt)]})
+    shape_symbol(p, "promo_frame", 260, 200, "#00000000", line="#ffffff")
+    p.add("promo_holder", {"frames": 1})
+
+    # The daily-gift button and gift box.
+    p.add("bonus_sym", {"frames": 1, "shape": box(140, 140, "#f7c948", "#8a5a00", kind="ellipse"),
+                        "children": [child("label", caption(p, "gift", 150, 40, 22, "#3a2100", True), 0, 0)]})
+    panel(p, "bonusbox_sym", 520, 360, "#3d2a5c", "#e4c8ff",
+          children=[child("cointxt", text_field(p, "coin_text", 200, 50, 36, "#ffd36b"), 0, -60),
+                    child("txt2", plain_caption(p, "gift_caption", "gift", 400, 60, 32), 0, 60)])
+
+    # Version texts, the debug text and the debug reset control.
+    text_field(p, "version_text", 260, 30, 18, "#c8d4ff", align="right")
+    text_field(p, "debug_text", 600, 200, 14, "#ff8080", align="left")
+    p.add("reset_btn_sym", {"frames": 1, "shape": box(90, 40, "#552222", "#ff8080", r=8),
+                            "children": [child("t", text_field(p, "reset_label", 80, 30, 16, "#ffffff", "reset"))]})
+
+    # The first-run pointer overlay: one frame per hint, frame 1 empty.
+    arrow = shape_symbol(p, "hint_arrow", 60, 60, "#ffee55", kind="ellipse")
+    p.add("Tutorial_sym", {
+        "frames": 6, "actions": {"1": ["stop"]},
+        "mouseEnabled": False, "mouseChildren": False,
+        "children": [child("a2", arrow, 640, 520, frames=2), child("a3", arrow, 640, 420, frames=3),
+                     child("a4", arrow, 300, 400, frames=4), child("a6", arrow, 300, 300, frames=6)],
+    })
+
+    # Cloud-save bits the chain resets at start-up.
+    p.add("cloud_alert_sym", {"frames": 3, "actions": {"1": ["stop"]}})
+    p.add("sync_pop_sym", {"frames": 1, "children": [child("cloud_alert", "cloud_alert_sym")]})
+    p.add("save_icon_inner", {"frames": 2, "actions": {"1": ["stop"]},
+                              "shape": box(40, 40, "#8fd3ff", kind="ellipse")})
+    p.add("saveMc_sym", {"frames": 1, "children": [child("inner", "save_icon_inner")]})
+
+    every = [1, 15]
+    screens = [9, 15]
+    doc_children = [
+        child("bg0", "bg_startup", 0, 0, frames=[1, 8]),
+        child("bg1", "bg_menu", 0, 0, frames=[9, 15]),
+        child("Dwk", "Dwk", 0, 0, frames=[1, 8]),
+        child("MC", "holder", 0, 0, frames=every),
+        child("titlemc", "holder", 0, 0, frames=9),
+        child("earnmc1", "holder", 0, 0, frames=screens),
+        child("Hmc1", "holder", 0, 0, frames=screens),
+        child("PromoFrame", "promo_frame", 1130, 660, frames=every, visible=False),
+        child("NewDummy", "promo_holder", 1130, 660, frames=every, visible=False),
+        child("OutMc", "promo_holder", 1130, 660, frames=every, visible=False),
+        child("newReleaseButton", "newRelease_sym", 1130, 720, frames=every, visible=False),
+        child("bonus", "bonus_sym", 110, 110, frames=screens, visible=False),
+        child("BonusBox", "bonusbox_sym", 640, 384, frames=screens, visible=False),
+        child("versiontxt", "version_text", 1140, 750, frames=every),
+        child("VerTxt", "version_text", 1140, 20, frames=every),
+        child("Tutorial", "Tutorial_sym", 0, 0, frames=every),
+        child("SYNC_POP", "sync_pop_sym", 640, 384, frames=every, visible=False),
+        child("saveMc", "saveMc_sym", 1230, 60, frames=every, visible=False),
+        child("askpanel", "askpanel_sym", 640, 384, frames=every, visible=False),
+        child("rewardPanel", "rewardPanel_sym", 640, 384, frames=every, visible=False),
+        child("exit_panel", "exit_panel_sym", 640, 384, frames=every, visible=False),
+        child("popupMc", "popupMc_sym", 640, 384, frames=every, visible=False),
+        child("alertmsg", "debug_text", 320, 660, frames=every),
+        child("reset_cbtn", "reset_btn_sym", 60, 740, frames=every),
+    ]
+    p.add("ShellDocument", {
+        "frames": 15,
+        "labels": [[l, i + 1] for i, l in enumerate(SHELL_LABELS) if l],
+        "children": doc_children,
+    })
+    p.require("ShellDocument", children=[c["name"] for c in doc_children], labels=[l for l in SHELL_LABELS if l])
+
+    # The shell's sounds: its music and the effects of its buttons and rewards.
+    p.sound("Mainsound", "triangle", [262, 330, 392, 330, 294, 349, 440, 349], 260, 0.25)
+    p.sound("scene1", "sine", [220, 262, 330, 262], 400, 0.25)
+    p.sound("scene2", "sine", [196, 247, 294, 247], 400, 0.25)
+    p.sound("clicknew1", "square", [880], 50, 0.25)
+    p.sound("clicknew2", "square", [660, 990], 60, 0.25)
+    p.sound("clap", "noise", [1000, 1000, 1000], 80, 0.35)
+    p.sound("reward", "sine", [784, 988, 1175], 90, 0.35)
+    p.sound("Heart_Gain", "sine", [523, 659, 784, 1047], 90, 0.35)
+    p.sound("failure", "saw", [330, 262, 196], 200, 0.3)
+    return p
+
+
+def common_ui():
+    p = Package("STILLO_CUI", document="STILLO_CUI_doc")
+    p.add("STILLO_CUI_doc", {"frames": 1, "behaviour": "CommonDocument"})
+    p.add("levels_button", {"frames": 1, "behaviour": "LevelsButton",
+                            "shape": box(120, 60, "#4f7cff", "#ffffff", r=16)})
+    p.add("caption_clip", {"captions": {"english": "Levels", "arabic": "المراحل", "french": "Niveaux",
+                                        "german": "Level", "greek": "Επίπεδα", "italian": "Livelli",
+                                        "polish": "Poziomy", "portuguese": "Níveis", "russian": "Уровни",
+                                        "turkish": "Bölümler", "chineses": "关卡", "chineseT": "關卡",
+                                        "danish": "Baner", "japanese": "レベル", "korean": "레벨",
+                                        "malay": "Tahap", "spanish": "Niveles", "swedish": "Nivåer",
+                                        "vietnamese": "Màn chơi", "dutch": "Levels", "czech": "Úrovně",
+                                        "Hindi": "स्तर", "indonesia": "Level", "thai": "ด่าน",
+                                        "hungarian": "Pályák"},
+                           "text": {"x": -100, "y": -25, "w": 200, "h": 50, "size": 26, "color": "#ffffff"},
+                           "behaviour": "CaptionClip"})
+    p.add("click_through_caption", {"captions": {"english": "Settings"},
+                                    "text": {"x": -100, "y": -25, "w": 200, "h": 50, "size": 26,
+                                             "color": "#ffffff"},
+                                    "behaviour": "ClickThroughCaption"})
+    p.add("numtext1_sym", {"frames": 1, "children": [child("txt", text_field(p, "pop_txt", 120, 50, 34, "#ff4444",
+                                                                             "-5", bold=True))]})
+    p.add("numtext", {"frames": 15, "behaviour": "HudPopup",
+                      "children": [child("numtext1", "numtext1_sym",
+                                         keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
+    p.add("Time_Txt", {"frames": 15, "behaviour": "HudPopup",
+                       "children": [child("Txt", "numtext1_sym",
+                                          keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
+    p.add("press_target", {"frames": 1, "behaviour": "PressTarget", "shape": box(100, 100, "#00000000")})
+    return p
+
+
+def title_panel():
+    p = Package("S_TITLE_panel")
+    name = p.add("title_name", {
+        "text": {"x": -500, "y": -80, "w": 1000, "h": 160, "size": 110, "color": "#ffe066", "bold": True,
+                 "field": True, "value": "QUORVANE"}, "mouseEnabled": False})
+    tag = caption(p, "tagline", 800, 60, 36, "#ffffff")
+    buttons = [
+        child("start_mc", button(p, "btn_play", "play", 320, 110, fill="#ffb12b", size=46), 640, 430, frames=30),
+        child("moreGames", button(p, "btn_more", "more_games", 230, 76, fill="#8fd3ff", size=24), 280, 620, frames=30),
+        child("Leadbtn", button(p, "btn_lead", "leaderboard", 230, 76, fill="#8fd3ff", size=24), 520, 620, frames=30),
+        child("setting_mc", button(p, "btn_settings", "settings", 230, 76, fill="#8fd3ff", size=24), 760, 620,
+              frames=30),
+        child("earnbtn", button(p, "btn_earn", "earn_coins", 230, 76, fill="#b6ff8f", size=24), 1000, 620, frames=30),
+    ]
+    p.add("title_panel_mc", {
+        "frames": 30,
+        "labels": [["a1", 1], ["a2", 30]],
+        "children": [child("logo", name, 640, 200,
+                           keys=[{"frame": 1, "x": 640, "y": -120}, {"frame": 20, "x": 640, "y": 200},
+                                 {"frame": 30, "x": 640, "y": 200}]),
+                     child("tag", tag, 640, 300, keys=[{"frame": 1, "x": 640, "y": 300, "alpha": 0},
+                                                       {"frame": 20, "x": 640, "y": 300, "alpha": 0},
+                                                       {"frame": 30, "x": 640, "y": 300, "alpha": 1}])] + buttons,
+    })
+    p.require("title_panel_mc", children=[], labels=["a1", "a2"])
+    return p
+
+
+def earncoin_panel():
+    p = Package("S_EARNCOIN_panel")
+    eye = p.add("keeper_eye", {"frames": 2, "shape": box(20, 20, "#000000", kind="ellipse")})
+    head = p.add("keeper_head", {"frames": 2, "shape": box(90, 90, "#f1c27d", kind="ellipse"),
+                                 "children": [child("eye", eye, 15, -10)]})
+    granpa = p.add("keeper", {"frames": 2, "shape": box(120, 160, "#6b4f2a", r=30),
+                              "children": [child("head", head, 0, -110)]})
+    shop = p.add("shop_sym", {"frames": 1, "children": [child("granpa", granpa, -220, 40)]})
+    p.add("earncoin_panel_mc", {"frames": 1, "shape": box(800, 520, "#203a2a", "#b6ff8f", r=30, x=240, y=124),
+                                "children": [child("shop", shop, 640, 384)]})
+    p.require("earncoin_panel_mc", children=["shop.granpa.head.eye"])
+    p.add("mcHintPuzzleContainer_mc", {"frames": 2, "actions": {"1": ["stop"]},
+                                       "shape": box(700, 420, "#2a203a", "#d9b6ff", r=30, x=290, y=174)})
+    return p
+
+
+def levels_panel():
+    p = Package("S_LEVELS_panel")
+    p.add("levels_panel_mc", {"frames": 1})
+    p.add("load_mc", {"frames": 1})
+    return p
+
+
+def hsw_panel():
+    p = Package("S_HSW_panel")
+    p.add("Story_mc", {"frames": 1})
+    p.add("mainpanel_mc", {"frames": 1})
+    p.add("settingPanels_mc", {"frames": 1})
+    return p
+
+
+def language_panel():
+    p = Package("S_LANGUAGE_panel")
+    p.add("languagepanel_mc1", {"frames": 1})
+    return p
+
+
+def all_packages():
+    return [shell_library(), common_ui(), title_panel(), earncoin_panel(), levels_panel(), hsw_panel(),
+            language_panel()]

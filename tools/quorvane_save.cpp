@@ -1,0 +1,75 @@
+// quorvane-save: look inside a save file, or make one.
+//   quorvane-save to-json FILE         prints the file's value as JSON
+//   quorvane-save from-json IN.json OUT  writes the value of IN.json as a save file
+// Exit status 0 on success; 1 with a one-line message on standard error otherwise.
+// The JSON form is described in quorvane_save_json.h.
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "quorvane_save_json.h"
+#include "runtime/storage/amf3.h"
+#include "runtime/storage/atomic_file.h"
+#include "runtime/storage/value_graph.h"
+
+namespace {
+
+using namespace qv;
+
+// Far above any save the game writes; a bound so that a wrong file name cannot fill the memory.
+constexpr size_t kMaxInput = size_t{64} << 20;
+
+int failure(const std::string& message) {
+    std::string line = message;
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    std::cerr << "quorvane-save: " << line << "\n";
+    return 1;
+}
+
+int toJson(const std::string& path) {
+    rt::FileContent file = rt::readWholeFile(path, kMaxInput);
+    if (!file.ok()) return failure(file.error);
+    if (file.bytes.empty()) return failure(path + ": the file is empty (the game's mark for no save)");
+    rt::Amf3Result r = rt::decodeAmf3(file.bytes);
+    if (!r.ok()) return failure(path + ": " + r.error);
+    std::string text = tools::valueToJson(r.value).dump(2, ' ', false, tools::Json::error_handler_t::replace);
+    rt::releaseGraph(r.value);
+    std::cout << text << "\n";
+    std::cout.flush();
+    return std::cout ? 0 : failure("cannot write the output");
+}
+
+int fromJson(const std::string& in, const std::string& out) {
+    rt::FileContent file = rt::readWholeFile(in, kMaxInput);
+    if (!file.ok()) return failure(file.error);
+    tools::Json j;
+    try {
+        j = tools::Json::parse(file.bytes.begin(), file.bytes.end());
+    } catch (const tools::Json::exception& e) {
+        return failure(in + ": " + e.what());
+    }
+    rt::Value v;
+    std::string error;
+    if (!tools::jsonToValue(j, v, error)) return failure(in + ": " + error);
+    rt::Amf3Bytes bytes = rt::encodeAmf3(v);
+    rt::releaseGraph(v);
+    if (!bytes.ok()) return failure(in + ": " + bytes.error);
+    if (!rt::writeFileAtomic(out, bytes.bytes, &error)) return failure(error);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        std::string command = argc > 1 ? argv[1] : "";
+        if (command == "to-json" && argc == 3) return toJson(argv[2]);
+        if (command == "from-json" && argc == 4) return fromJson(argv[2], argv[3]);
+        return failure("usage: quorvane-save to-json FILE | quorvane-save from-json IN.json OUT");
+    } catch (const std::exception& e) {
+        return failure(e.what());
+    }
+}
