@@ -25,7 +25,8 @@ Value benchRecord() {
     Value r = qv::test::sampleSaveRecord();
     Value flags = Value::newArray();
     flags.array()->dense.push_back(Value(""));
-    for (int n = 1; n <= 150; ++n) flags.array()->dense.push_back(Value(n % 2 == 0));
+    for (int n = 1; n <= 150; ++n)
+        flags.array()->dense.push_back(Value(n % 2 == 0));
     r.set("levelFlags", flags);
     return r;
 }
@@ -95,7 +96,8 @@ void BM_AtomicSave(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         Amf3Bytes b = encodeAmf3(record);
         bool ok = writeFileAtomic(file, b.bytes);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         if (!ok) {
             state.SkipWithError("write failed");
             break;

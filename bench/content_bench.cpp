@@ -62,13 +62,13 @@ void BM_CreateSymbolOf200Clips(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateSymbolOf200Clips)->Unit(benchmark::kMicrosecond);
 
-// About 1 MB: panels with labels, frame actions, moving children and 25-language captions.
+// About 1 MB of indented text, as a person would write it: panels with labels, frame actions, moving children and 25-language captions.
 std::string largePackage() {
     json caps;
     for (auto& k : rules().captionLanguages) caps[k] = "Caption text for " + k;
     json symbols;
     size_t size = 0;
-    for (int i = 0; size < (1u << 20); ++i) {
+    for (int i = 0; size < 1000000; ++i) {
         std::string n = std::to_string(i);
         symbols["caption" + n] = {{"captions", caps}, {"actions", {{"1", "language"}}}};
         json kids = json::array();
@@ -83,7 +83,7 @@ std::string largePackage() {
                                 {"actions", {{"10", {"stop"}}, {"20", {{{"gotoAndStop", "idle"}}}}}},
                                 {"shape", {{"kind", "box"}, {"w", 400}, {"h", 300}, {"fill", "#ff202020"}}},
                                 {"children", kids}};
-        size += symbols["caption" + n].dump(1).size() + symbols["panel" + n].dump(1).size();
+        if (i % 20 == 19) size = json{{"symbols", symbols}}.dump(1).size();
     }
     json p = {{"format", "qpk"}, {"version", 1}, {"package", "large"}, {"symbols", symbols}};
     return p.dump(1);
@@ -107,31 +107,3 @@ void BM_ParseAndValidate1MB(benchmark::State& state) {
 BENCHMARK(BM_ParseAndValidate1MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
-#include "runtime/content/strict_json.h"
-namespace {
-void BM_TmpJsonOnly(benchmark::State& state) {
-    std::string text = largePackage();
-    for (auto _ : state) {
-        nlohmann::json j;
-        auto e = readStrictJson(text, PackageLimits{}, j);
-        benchmark::DoNotOptimize(j);
-    }
-}
-BENCHMARK(BM_TmpJsonOnly)->Unit(benchmark::kMillisecond);
-void BM_TmpJsonLib(benchmark::State& state) {
-    std::string text = largePackage();
-    for (auto _ : state) {
-        auto j = nlohmann::json::parse(text);
-        benchmark::DoNotOptimize(j);
-    }
-}
-BENCHMARK(BM_TmpJsonLib)->Unit(benchmark::kMillisecond);
-void BM_TmpParseOnly(benchmark::State& state) {
-    std::string text = largePackage();
-    for (auto _ : state) {
-        auto j = parsePackage(text, rules());
-        benchmark::DoNotOptimize(j);
-    }
-}
-BENCHMARK(BM_TmpParseOnly)->Unit(benchmark::kMillisecond);
-}

@@ -61,9 +61,10 @@ int main(int argc, char** argv) {
                                       -0.0, 1e300, "", "text", "text"}))},
         {"shared_and_self.amf3", encoded(self)},
         {"sparse_array.amf3", encoded(sparseArray())},
-        {"date_bytes_xml.amf3",
-         encoded(arr({Value::date(1700000000000.0), Value::bytes({0, 1, 255}), Value::xml("<feed><item/></feed>")}))},
-        {"typed_objects.amf3", encoded(arr({obj({{"x", 1}}, "Hint"), obj({{"x", 2}}, "Hint"), obj({}, "Other")}))},
+        {"date_bytes_xml.amf3", encoded(arr({Value::date(1700000000000.0), Value::bytes({0, 1, 255}),
+                                             Value::xml("<feed><item/></feed>")}))},
+        {"typed_objects.amf3",
+         encoded(arr({obj({{"x", 1}}, "Hint"), obj({{"x", 2}}, "Hint"), obj({}, "Other")}))},
         {"sealed_objects.amf3", hex("09 05 01 0A 1B 07 46 6F 6F 03 78 04 05 03 79 04 06 01 0A 01 04 07 01")},
         {"vectors.amf3", hex("09 09 01 0D 05 00 00 00 00 01 FF FF FF FF 0E 03 00 FF FF FF FF "
                              "0F 03 01 40 04 00 00 00 00 00 00 10 05 00 03 2A 04 01 06 03 61")},

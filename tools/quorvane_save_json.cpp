@@ -18,20 +18,30 @@ namespace {
 
 const void* identity(const Value& v) {
     switch (v.kind()) {
-    case Kind::Array: return v.array().get();
-    case Kind::Object: return v.object().get();
-    case Kind::Bytes: return v.bytesData().get();
-    default: return nullptr;
+    case Kind::Array:
+        return v.array().get();
+    case Kind::Object:
+        return v.object().get();
+    case Kind::Bytes:
+        return v.bytesData().get();
+    default:
+        return nullptr;
     }
 }
 
-std::string nonFiniteText(double d) { return std::isnan(d) ? "NaN" : d < 0 ? "-Infinity" : "Infinity"; }
+std::string nonFiniteText(double d) {
+    return std::isnan(d) ? "NaN" : d < 0 ? "-Infinity" : "Infinity";
+}
 
 bool nonFiniteFromText(const std::string& s, double& out) {
-    if (s == "NaN") out = std::nan("");
-    else if (s == "Infinity") out = INFINITY;
-    else if (s == "-Infinity") out = -INFINITY;
-    else return false;
+    if (s == "NaN")
+        out = std::nan("");
+    else if (s == "Infinity")
+        out = INFINITY;
+    else if (s == "-Infinity")
+        out = -INFINITY;
+    else
+        return false;
     return true;
 }
 
@@ -53,7 +63,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool startsWithDollar(const std::string& key) { return !key.empty() && key[0] == '$'; }
+bool startsWithDollar(const std::string& key) {
+    return !key.empty() && key[0] == '$';
+}
 
 class ToJson {
   public:
@@ -68,34 +80,45 @@ class ToJson {
         const void* p = identity(v);
         if (!p || uses_[p]++ > 0) return;
         if (v.isArray()) {
-            for (const Value& e : v.array()->dense) count(e);
-            for (const auto& [k, e] : v.array()->assoc.entries()) count(e);
+            for (const Value& e : v.array()->dense)
+                count(e);
+            for (const auto& [k, e] : v.array()->assoc.entries())
+                count(e);
         } else if (v.isObject()) {
-            for (const auto& [k, e] : v.object()->members.entries()) count(e);
+            for (const auto& [k, e] : v.object()->members.entries())
+                count(e);
         }
     }
 
     Json members(const rt::Members& m) {
         Json j = Json::object();
-        for (const auto& [k, e] : m.entries()) j[k] = emit(e);
+        for (const auto& [k, e] : m.entries())
+            j[k] = emit(e);
         return j;
     }
 
     Json emit(const Value& v) {
         switch (v.kind()) {
-        case Kind::Undefined: return Json{{"$undefined", true}};
-        case Kind::Null: return nullptr;
-        case Kind::Boolean: return v.rawBool();
-        case Kind::Int: return int64_t{v.rawInt()};
+        case Kind::Undefined:
+            return Json{{"$undefined", true}};
+        case Kind::Null:
+            return nullptr;
+        case Kind::Boolean:
+            return v.rawBool();
+        case Kind::Int:
+            return int64_t{v.rawInt()};
         case Kind::Number:
             if (std::isfinite(v.rawNumber())) return v.rawNumber();
             return Json{{"$number", nonFiniteText(v.rawNumber())}};
-        case Kind::String: return v.rawString();
-        case Kind::Xml: return Json{{"$xml", v.rawString()}};
+        case Kind::String:
+            return v.rawString();
+        case Kind::Xml:
+            return Json{{"$xml", v.rawString()}};
         case Kind::Date:
             if (std::isfinite(v.rawDate())) return Json{{"$date", v.rawDate()}};
             return Json{{"$date", nonFiniteText(v.rawDate())}};
-        default: break;
+        default:
+            break;
         }
         const void* p = identity(v);
         const bool shared = uses_[p] > 1;
@@ -112,7 +135,8 @@ class ToJson {
         if (v.isArray()) {
             const rt::ArrayData& a = *v.array();
             Json dense = Json::array();
-            for (const Value& e : a.dense) dense.push_back(emit(e));
+            for (const Value& e : a.dense)
+                dense.push_back(emit(e));
             if (!shared && a.assoc.empty()) return dense;
             j["$array"] = std::move(dense);
             if (!a.assoc.empty()) j["$assoc"] = members(a.assoc);
@@ -120,7 +144,8 @@ class ToJson {
         }
         const rt::ObjectData& o = *v.object();
         bool plain = !shared && o.className.empty();
-        for (const auto& [k, e] : o.members.entries()) plain = plain && !startsWithDollar(k);
+        for (const auto& [k, e] : o.members.entries())
+            plain = plain && !startsWithDollar(k);
         if (plain) return members(o.members);
         if (!o.className.empty()) j["$class"] = o.className;
         j["$members"] = members(o.members);
@@ -138,22 +163,34 @@ class FromJson {
 
     bool convert(const Json& j, Value& out, size_t depth) {
         switch (j.type()) {
-        case Json::value_t::null: out = Value::null(); return true;
-        case Json::value_t::boolean: out = Value(j.get<bool>()); return true;
+        case Json::value_t::null:
+            out = Value::null();
+            return true;
+        case Json::value_t::boolean:
+            out = Value(j.get<bool>());
+            return true;
         case Json::value_t::number_integer: {
             int64_t n = j.get<int64_t>();
-            if (n >= INT32_MIN && n <= INT32_MAX) out = Value(static_cast<int>(n));
-            else out = Value(static_cast<double>(n));
+            if (n >= INT32_MIN && n <= INT32_MAX)
+                out = Value(static_cast<int>(n));
+            else
+                out = Value(static_cast<double>(n));
             return true;
         }
         case Json::value_t::number_unsigned: {
             uint64_t n = j.get<uint64_t>();
-            if (n <= INT32_MAX) out = Value(static_cast<int>(n));
-            else out = Value(static_cast<double>(n));
+            if (n <= INT32_MAX)
+                out = Value(static_cast<int>(n));
+            else
+                out = Value(static_cast<double>(n));
             return true;
         }
-        case Json::value_t::number_float: out = Value(j.get<double>()); return true;
-        case Json::value_t::string: out = Value(j.get<std::string>()); return true;
+        case Json::value_t::number_float:
+            out = Value(j.get<double>());
+            return true;
+        case Json::value_t::string:
+            out = Value(j.get<std::string>());
+            return true;
         case Json::value_t::array: {
             if (!enter(depth)) return false;
             out = Value::newArray();
@@ -161,13 +198,15 @@ class FromJson {
         }
         case Json::value_t::object: {
             bool tagged = false;
-            for (const auto& [k, e] : j.items()) tagged = tagged || startsWithDollar(k);
+            for (const auto& [k, e] : j.items())
+                tagged = tagged || startsWithDollar(k);
             if (tagged) return convertTagged(j, out, depth);
             if (!enter(depth)) return false;
             out = Value::newObject();
             return membersInto(j, out.object()->members, depth);
         }
-        default: return fail("unsupported JSON value");
+        default:
+            return fail("unsupported JSON value");
         }
     }
 
@@ -205,8 +244,11 @@ class FromJson {
     bool onlyKeys(const Json& j, std::initializer_list<std::string_view> allowed) {
         for (const auto& [k, e] : j.items()) {
             bool known = false;
-            for (std::string_view a : allowed) known = known || k == a;
-            if (!known) return fail("unexpected member \"" + k + "\" beside \"" + std::string(*allowed.begin()) + "\"");
+            for (std::string_view a : allowed)
+                known = known || k == a;
+            if (!known)
+                return fail("unexpected member \"" + k + "\" beside \"" + std::string(*allowed.begin()) +
+                            "\"");
         }
         return true;
     }
@@ -216,7 +258,8 @@ class FromJson {
         auto it = j.find("$id");
         if (it == j.end()) return true;
         if (!it->is_number_integer()) return fail("\"$id\" must be an integer");
-        if (!ids_.emplace(it->get<int64_t>(), v).second) return fail("\"$id\" " + it->dump() + " appears twice");
+        if (!ids_.emplace(it->get<int64_t>(), v).second)
+            return fail("\"$id\" " + it->dump() + " appears twice");
         return true;
     }
 
@@ -247,7 +290,8 @@ class FromJson {
             double d = 0;
             if (!onlyKeys(j, {"$date"})) return false;
             const Json& t = j["$date"];
-            if (t.is_number()) d = t.get<double>();
+            if (t.is_number())
+                d = t.get<double>();
             else if (!t.is_string() || !nonFiniteFromText(t.get<std::string>(), d))
                 return fail("\"$date\" must be a number of milliseconds");
             out = Value::date(d);
@@ -306,13 +350,13 @@ class FromJson {
     void releaseUnreachable(const Value* root) {
         std::unordered_set<const void*> reachable;
         if (root)
-            for (const Value& c : rt::containersOf(*root)) reachable.insert(identity(c));
+            for (const Value& c : rt::containersOf(*root))
+                reachable.insert(identity(c));
         for (auto& [id, v] : ids_)
             if (!reachable.count(identity(v))) rt::releaseGraph(v);
     }
 
   private:
-
     std::string& error_;
     size_t maxDepth_;
     std::unordered_map<int64_t, Value> ids_;
@@ -320,7 +364,9 @@ class FromJson {
 
 } // namespace
 
-Json valueToJson(const Value& v) { return ToJson().run(v); }
+Json valueToJson(const Value& v) {
+    return ToJson().run(v);
+}
 
 bool jsonToValue(const Json& j, Value& out, std::string& error, size_t maxDepth) {
     error.clear();

@@ -40,6 +40,13 @@ class ServiceHost {
     virtual std::shared_ptr<const rt::SoundDef> findSound(std::string_view linkage) = 0;
     virtual int shellFrame() const = 0;
     virtual void trace(const std::string& line) = 0;
+
+    // Shell operations that services call.
+    virtual void deActivate() = 0;         // pause, as on going to the background
+    virtual void continueFun() = 0;        // resume, as the pause popup's continue button
+    virtual void enabletrue() = 0;         // mouse input of the whole shell on
+    virtual void doWatchVideoAction() = 0; // a rewarded video's reward, routed in one place
+    virtual void processUpdateXML(const std::string& releasedVersion) = 0; // the update alert's version test
 };
 
 } // namespace qv::svc

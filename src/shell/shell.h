@@ -22,6 +22,15 @@
 #include "services/promotion.h"
 #include "services/service_host.h"
 #include "services/sound_playback.h"
+#include "shell/popups/rating_prompt.h"
+#include "shell/popups/shell_popups.h"
+#include "shell/popups/update_alert.h"
+#include "shell/screens/language_page.h"
+#include "shell/screens/level_map.h"
+#include "shell/screens/loading_page.h"
+#include "shell/screens/settings_page.h"
+#include "shell/screens/story.h"
+#include "shell/screens/world_choice.h"
 #include "shell/shell_env.h"
 
 namespace qv::rt {
@@ -74,13 +83,13 @@ class Shell final : public svc::ServiceHost {
     void loadSwf();
     void graphicsLoaded();
     void sndgraphicsLoaded();
-    void enabletrue();
+    void enabletrue() override;
     void soundOff() { sound.soundOff(); }
 
     // --- application lifecycle
-    void deActivate();
+    void deActivate() override;
     void Activate();
-    void continueFun();
+    void continueFun() override;
     void soundreset();
     void onInvoke1();
     void buttonPressed(rt::KeyEvent& e);
@@ -106,6 +115,30 @@ class Shell final : public svc::ServiceHost {
 
     // --- debug channels (no part of the game's screens)
     void notify(const std::string& text);
+
+    // --- entry points that several screens share (each defined with the feature it belongs to)
+    void GameLoaded();  // a level was chosen: choose its file, step to the loading page
+    void MainMenu();    // leave the running level (MenuVar, LevelVar say where to)
+    void Control_Fun(); // the help panel over a level
+    void rateusFun();   // the rating link
+    void earnCoins(int from) { shop.earnCoins(from); }
+    void updateCoins();                // every visible coin text shows totalCoins
+    void LangChangeFor_DefaultPanel(); // what a language change does beyond the language page
+    void Refill_Life();                // a click on the hearts outside a level
+    void ResetTime();                  // a shell panel over a running level closed
+    void doWatchVideoAction() override;
+    void processUpdateXML(const std::string& releasedVersion) override;
+
+    // Screens (frames 10 to 15) and the shell's popups.
+    LevelMap levelMap;
+    LoadingPage loadingPage;
+    Story story;
+    WorldChoice worldChoice;
+    SettingsPage settingsPage;
+    LanguagePage languagePage;
+    ShellPopups popups;
+    RatingPrompt ratingPrompt;
+    UpdateAlert updateAlert;
 
     // Services.
     svc::SoundPlayback sound;

@@ -17,6 +17,7 @@ void Shell::frame9() {
     // The previous entry's title clip goes; the new one replaces it.
     if (Titlepanel) Titlepanel->removeFromParent();
     Titlepanel = getClass("title_panel_mc");
+    if (Titlepanel) Titlepanel->setName("Titlepanel");
     if (holder && Titlepanel) holder->addChild(Titlepanel);
 
     f.GameOpened = true;
@@ -35,6 +36,7 @@ void Shell::frame9() {
     rt::ClipRef earnHolder = docChild("earnmc1");
     if (shop.mcEarnCoins) shop.mcEarnCoins->removeFromParent();
     shop.mcEarnCoins = getClass("earncoin_panel_mc");
+    if (shop.mcEarnCoins) shop.mcEarnCoins->setName("mcEarnCoins");
     if (earnHolder && shop.mcEarnCoins) {
         earnHolder->addChild(shop.mcEarnCoins);
         shop.mcEarnCoins->setVisible(false);
@@ -69,6 +71,7 @@ void Shell::frame9() {
     rt::ClipRef hintHolder = docChild("Hmc1");
     if (hints.mcHintPuzzleContainer) hints.mcHintPuzzleContainer->removeFromParent();
     hints.mcHintPuzzleContainer = getClass("mcHintPuzzleContainer_mc");
+    if (hints.mcHintPuzzleContainer) hints.mcHintPuzzleContainer->setName("mcHintPuzzleContainer");
     if (hintHolder && hints.mcHintPuzzleContainer) {
         hintHolder->addChild(hints.mcHintPuzzleContainer);
         hints.mcHintPuzzleContainer->gotoAndStop(1);

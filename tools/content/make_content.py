@@ -9,13 +9,20 @@ sys.path.insert(0, HERE)
 
 import shell_packages  # noqa: E402
 
+# Each module adds the symbols of one screen or feature to the packages that carry them.
+CONTENT_MODULES = ["content_level_map", "content_loading", "content_story_world", "content_settings",
+                   "content_language"]
+
 
 def main():
     out = os.path.join(HERE, "..", "..", "content")
     if len(sys.argv) > 1:
         out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    for pkg in shell_packages.all_packages():
+    pkgs = {p.name: p for p in shell_packages.all_packages()}
+    for name in CONTENT_MODULES:
+        __import__(name).build(pkgs)
+    for pkg in pkgs.values():
         print(pkg.write(out))
 
 

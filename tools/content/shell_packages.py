@@ -146,6 +146,18 @@ def shell_library():
     return p
 
 
+def add_doc_child(pkgs, c, required=True, layer="screen"):
+    """Places a child on the shell document from a feature's own content module. layer "screen": above
+    the screens' own holders, below the first-run pointer and every popup; "popup": above the screens
+    and below the exit panel and the pause popup, which stay on top of everything."""
+    doc = pkgs["Quorvane"].symbols["ShellDocument"]
+    names = [x["name"] for x in doc["children"]]
+    before = "Tutorial" if layer == "screen" else "exit_panel"
+    doc["children"].insert(names.index(before), c)
+    if required:
+        pkgs["Quorvane"].require("ShellDocument", children=[c["name"]])
+
+
 def common_ui():
     p = Package("STILLO_CUI", document="STILLO_CUI_doc")
     p.add("STILLO_CUI_doc", {"frames": 1, "behaviour": "CommonDocument"})
@@ -223,24 +235,15 @@ def earncoin_panel():
 
 
 def levels_panel():
-    p = Package("S_LEVELS_panel")
-    p.add("levels_panel_mc", {"frames": 1})
-    p.add("load_mc", {"frames": 1})
-    return p
+    return Package("S_LEVELS_panel")
 
 
 def hsw_panel():
-    p = Package("S_HSW_panel")
-    p.add("Story_mc", {"frames": 1})
-    p.add("mainpanel_mc", {"frames": 1})
-    p.add("settingPanels_mc", {"frames": 1})
-    return p
+    return Package("S_HSW_panel")
 
 
 def language_panel():
-    p = Package("S_LANGUAGE_panel")
-    p.add("languagepanel_mc1", {"frames": 1})
-    return p
+    return Package("S_LANGUAGE_panel")
 
 
 def all_packages():

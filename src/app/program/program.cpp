@@ -44,6 +44,7 @@ class Program final : public GameHost {
         auto registry = std::make_shared<rt::BehaviourRegistry>();
         level_api::registerCommonBehaviours(*registry);
         behaviours_ = registry;
+        scripts_.add("web", [this](const std::vector<std::string>& a) { return scriptWeb(scripted_, a); });
         stage_.setTraceSink([](const std::string& line) { rt::logActivity("trace", line); });
         shell_ = std::make_unique<shell::Shell>(shell::ShellEnv{loop_, stage_, app_, sound_, web(), *links_,
                                                                 settings_, behaviours_, o.contentDir},
@@ -73,9 +74,7 @@ class Program final : public GameHost {
         return r.ok() ? r.value : std::string("{}");
     }
 
-    std::string service(const std::vector<std::string>& args) override {
-        return applyServiceSetting(args, ServiceTargets{scripted_});
-    }
+    std::string service(const std::vector<std::string>& args) override { return scripts_.apply(args); }
 
   private:
     rt::WebClient& web() { return options_.headless ? static_cast<rt::WebClient&>(scripted_) : curl_; }
@@ -92,6 +91,7 @@ class Program final : public GameHost {
     std::shared_ptr<const rt::BehaviourRegistry> behaviours_;
     state::ShellState state_;
     std::unique_ptr<shell::Shell> shell_;
+    ServiceScripts scripts_;
 };
 
 } // namespace

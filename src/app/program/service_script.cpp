@@ -4,9 +4,7 @@
 
 namespace qv::app {
 
-namespace {
-
-std::string webSetting(const std::vector<std::string>& a, rt::ScriptedWebClient& web) {
+std::string scriptWeb(rt::ScriptedWebClient& web, const std::vector<std::string>& a) {
     // service web URL FILE | service web URL status N | service web URL never | service web URL fail
     if (a.size() < 3) return "usage: service web URL FILE|status N|never|fail [after MS]";
     const std::string& url = a[1];
@@ -27,7 +25,7 @@ std::string webSetting(const std::vector<std::string>& a, rt::ScriptedWebClient&
     } else {
         reply = rt::ScriptedReply::file(a[2]);
     }
-    if (next + 1 < a.size() + 1 && next < a.size()) {
+    if (next < a.size()) {
         if (a[next] != "after" || next + 1 >= a.size()) return "unexpected " + a[next];
         reply = reply.after(std::atof(a[next + 1].c_str()));
     }
@@ -39,12 +37,11 @@ std::string webSetting(const std::vector<std::string>& a, rt::ScriptedWebClient&
     return "";
 }
 
-} // namespace
-
-std::string applyServiceSetting(const std::vector<std::string>& args, ServiceTargets t) {
+std::string ServiceScripts::apply(const std::vector<std::string>& args) const {
     if (args.empty()) return "service needs a name";
-    if (args[0] == "web") return webSetting(args, t.web);
-    return "unknown service " + args[0];
+    auto it = handlers_.find(args[0]);
+    if (it == handlers_.end()) return "unknown service " + args[0];
+    return it->second(args);
 }
 
 } // namespace qv::app

@@ -6,6 +6,21 @@
 
 namespace qv::rt::content {
 
+std::string Scope::where() const {
+    std::string w = outer ? outer->where() : std::string();
+    if (part.empty()) return w;
+    if (!w.empty()) w += ", ";
+    w += part;
+    if (index) w += " " + std::to_string(index);
+    if (!name.empty()) w += index ? " (" + std::string(name) + ")" : " " + std::string(name);
+    return w;
+}
+
+void Scope::error(const std::string& message) const {
+    std::string w = where();
+    errors->add(std::string(symbol), w.empty() ? message : w + ": " + message);
+}
+
 bool checkObject(const json& j, std::initializer_list<std::string_view> allowed, const Scope& s) {
     if (!j.is_object()) {
         s.error("must be an object");

@@ -15,17 +15,20 @@ namespace qv::rt::content {
 
 using json = nlohmann::json;
 
-// Where a field sits: the symbol and the part of it ("child 3 (play_btn)").
+// Where a field sits: the symbol and the part of it ("child 3 (play_btn), key 2"). The text is only
+// put together for an error: a sound package has thousands of parts and no errors.
 struct Scope {
     ErrorList* errors;
-    std::string symbol;
-    std::string where;
+    std::string_view symbol{};
+    const Scope* outer = nullptr;
+    std::string_view part{}; // "child", "key", "text", ... ; empty for the symbol itself
+    size_t index = 0;      // numbered parts count from 1
+    std::string_view name{}; // an instance name or a frame key
 
-    void error(const std::string& message) const {
-        errors->add(symbol, where.empty() ? message : where + ": " + message);
-    }
-    Scope inner(const std::string& part) const {
-        return Scope{errors, symbol, where.empty() ? part : where + ", " + part};
+    std::string where() const;
+    void error(const std::string& message) const;
+    Scope inner(std::string_view p, size_t i = 0, std::string_view n = {}) const {
+        return Scope{errors, symbol, this, p, i, n};
     }
 };
 

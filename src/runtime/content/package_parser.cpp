@@ -29,7 +29,7 @@ void parseRequirements(const json& j, Package& p, const Scope& s) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         Requirement r;
         r.symbol = it.key();
-        Scope rs{s.errors, it.key(), "requires"};
+        Scope rs{s.errors, it.key(), nullptr, "requires"};
         if (it->is_array()) {
             names(*it, r.children, rs);
         } else if (checkObject(*it, {"children", "labels"}, rs)) {
@@ -45,76 +45,67 @@ void parseRequirements(const json& j, Package& p, const Scope& s) {
 ParsedPackage parsePackage(std::string_view text, const ContentRules& rules) {
     ParsedPackage out;
     ErrorList errors(rules.limits.maxErrors);
-    Scope top{&errors, {}, {}};
+    Scope top{&errors};
+    auto p = std::make_shared<Package>();
+    p->bytes = text.size();
+
+    // Symbols and sounds are turned into definitions while the text is read.
+    auto member = [&](const char* what, size_t max, auto parse) {
+        return [&, what, max, parse, count = size_t(0)](const std::string& key, json&& v) mutable -> std::string {
+            if (++count > max) return std::string("more than ") + std::to_string(max) + " " + what;
+            if (key.empty()) top.error(std::string("a member of \"") + what + "\" needs a name");
+            else parse(key, v);
+            return {};
+        };
+    };
+    JsonStreams streams;
+    streams.emplace("symbols", member("symbols", rules.limits.maxSymbols, [&](const std::string& k, json& v) {
+                        if (auto d = parseSymbol(k, v, rules, errors)) p->symbols.emplace(k, std::move(d));
+                    }));
+    streams.emplace("sounds", member("sounds", rules.limits.maxSounds, [&](const std::string& k, json& v) {
+                        if (auto d = parseSound(k, v, rules, errors)) p->sounds.emplace(k, std::move(d));
+                    }));
+
     json j;
-    std::string bad = readStrictJson(text, rules.limits, j);
+    std::string bad = readStrictJson(text, rules.limits, j, &streams);
+    auto done = [&]() {
+        out.errors = errors.take();
+        return std::move(out);
+    };
     if (!bad.empty()) {
-        top.error(bad);
-        out.errors = errors.take();
+        ErrorList only(rules.limits.maxErrors); // what was read before the stop may not be trusted
+        only.add({}, bad);
+        out.errors = only.take();
         return out;
     }
-    if (!checkObject(j, {"format", "version", "package", "document", "symbols", "sounds", "level", "requires"}, top)) {
-        out.errors = errors.take();
-        return out;
-    }
+    if (!checkObject(j, {"format", "version", "package", "document", "symbols", "sounds", "level", "requires"}, top))
+        return done();
     if (j.value("format", json()) != "qpk") {
-        top.error("\"format\" must be \"qpk\"");
-        out.errors = errors.take();
+        ErrorList only(1);
+        only.add({}, "\"format\" must be \"qpk\"");
+        out.errors = only.take();
         return out;
     }
     auto version = j.contains("version") ? asInt(j["version"]) : std::nullopt;
     if (version != kFormatVersion) {
-        top.error("unsupported version, this program reads version " + std::to_string(kFormatVersion));
-        out.errors = errors.take();
+        ErrorList only(1);
+        only.add({}, "unsupported version, this program reads version " + std::to_string(kFormatVersion));
+        out.errors = only.take();
         return out;
     }
 
-    auto p = std::make_shared<Package>();
-    p->bytes = text.size();
     readString(j, "package", p->name, top);
     if (p->name.empty()) top.error("\"package\" must name the package");
     readString(j, "document", p->document, top);
-
-    if (j.contains("symbols")) {
-        const json& syms = j["symbols"];
-        if (!syms.is_object()) {
-            top.error("\"symbols\" must map linkage names to symbols");
-        } else if (syms.size() > rules.limits.maxSymbols) {
-            top.error(std::to_string(syms.size()) + " symbols, more than " + std::to_string(rules.limits.maxSymbols));
-        } else {
-            for (auto it = syms.begin(); it != syms.end(); ++it) {
-                if (it.key().empty()) {
-                    top.error("a symbol needs a name");
-                    continue;
-                }
-                if (auto d = parseSymbol(it.key(), *it, rules, errors)) p->symbols.emplace(it.key(), std::move(d));
-            }
-        }
-    }
-    if (j.contains("sounds")) {
-        const json& snds = j["sounds"];
-        if (!snds.is_object()) {
-            top.error("\"sounds\" must map linkage names to sounds");
-        } else if (snds.size() > rules.limits.maxSounds) {
-            top.error(std::to_string(snds.size()) + " sounds, more than " + std::to_string(rules.limits.maxSounds));
-        } else {
-            for (auto it = snds.begin(); it != snds.end(); ++it) {
-                if (it.key().empty()) {
-                    top.error("a sound needs a name");
-                    continue;
-                }
-                if (auto d = parseSound(it.key(), *it, rules, errors)) p->sounds.emplace(it.key(), std::move(d));
-            }
-        }
-    }
+    if (j.contains("symbols") && !j["symbols"].is_object()) top.error("\"symbols\" must map linkage names to symbols");
+    if (j.contains("sounds") && !j["sounds"].is_object()) top.error("\"sounds\" must map linkage names to sounds");
     if (j.contains("requires")) parseRequirements(j["requires"], *p, top);
     if (j.contains("level")) {
         if (!j["level"].is_object()) top.error("\"level\" must be an object");
         else p->level = std::make_shared<const json>(std::move(j["level"]));
     }
     out.package = std::move(p);
-    out.errors = errors.take();
-    return out;
+    return done();
 }
 
 } // namespace qv::rt

@@ -12,7 +12,8 @@ using json = nlohmann::json;
 // Builds the document like the library's own DOM reader, refusing what a package may not hold.
 class StrictBuilder {
   public:
-    StrictBuilder(json& root, const PackageLimits& limits) : root_(root), limits_(limits) {}
+    StrictBuilder(json& root, const PackageLimits& limits, const JsonStreams* streams)
+        : root_(root), limits_(limits), streams_(streams) {}
 
     const std::string& error() const { return error_; }
 
@@ -69,25 +70,53 @@ class StrictBuilder {
         return &obj.emplace(std::move(key_), std::move(v)).first->second;
     }
 
+    // A member of a streamed object is built aside, with a null left in the document so that a
+    // duplicate name is still caught.
+    bool streaming() const { return sink_ && stack_.size() == 2; }
+
+    json* putMember(json&& v) {
+        if (!streaming()) return put(std::move(v));
+        memberKey_ = key_;
+        put(json());
+        member_ = std::move(v);
+        return &member_;
+    }
+
+    bool flushMember() {
+        std::string why = (*sink_)(memberKey_, std::move(member_));
+        member_ = json();
+        return why.empty() || fail(std::move(why));
+    }
+
     bool place(json&& v) {
-        put(std::move(v));
-        return true;
+        bool whole = streaming();
+        putMember(std::move(v));
+        return !whole || flushMember();
     }
 
     bool open(json::value_t t) {
         if (stack_.size() >= limits_.maxJsonDepth)
             return fail("nested deeper than " + std::to_string(limits_.maxJsonDepth) + " levels");
-        stack_.push_back(put(json(t)));
+        if (streams_ && stack_.size() == 1 && stack_[0]->is_object() && t == json::value_t::object) {
+            auto it = streams_->find(key_);
+            if (it != streams_->end()) sink_ = &it->second;
+        }
+        stack_.push_back(putMember(json(t)));
         return true;
     }
 
     bool close() {
         stack_.pop_back();
-        return true;
+        if (stack_.size() == 1) sink_ = nullptr;
+        return !streaming() || flushMember();
     }
 
     json& root_;
     const PackageLimits& limits_;
+    const JsonStreams* streams_;
+    const JsonMemberSink* sink_ = nullptr;
+    std::string memberKey_;
+    json member_;
     std::vector<json*> stack_;
     std::string key_;
     std::string error_;
@@ -95,10 +124,10 @@ class StrictBuilder {
 
 } // namespace
 
-std::string readStrictJson(std::string_view text, const PackageLimits& limits, json& out) {
+std::string readStrictJson(std::string_view text, const PackageLimits& limits, json& out, const JsonStreams* streams) {
     out = json();
     if (text.size() > limits.maxBytes) return "larger than " + std::to_string(limits.maxBytes) + " bytes";
-    StrictBuilder b(out, limits);
+    StrictBuilder b(out, limits, streams);
     bool ok = json::sax_parse(text.begin(), text.end(), &b);
     if (ok) return {};
     out = json();

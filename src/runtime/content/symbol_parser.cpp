@@ -61,7 +61,7 @@ void parseActions(const json& j, TimelineDef& d, const Scope& s) {
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         auto f = frameKey(it.key());
-        Scope fs = s.inner("actions of frame " + it.key());
+        Scope fs = s.inner("actions of frame", 0, it.key());
         if (!f) {
             fs.error("\"" + it.key() + "\" is not a frame number");
             continue;
@@ -103,7 +103,7 @@ void parseLabels(const json& j, TimelineDef& d, const Scope& s) {
     std::stable_sort(d.labels.begin(), d.labels.end(), [](auto& a, auto& b) { return a.second < b.second; });
 }
 
-void parseCaptions(const json& j, const json& sym, TimelineDef& d, const ContentRules& rules, const Scope& s) {
+void parseCaptions(json& j, const json& sym, TimelineDef& d, const ContentRules& rules, const Scope& s) {
     if (!j.is_object() || j.empty()) {
         s.error("\"captions\" must map language keys to texts");
         return;
@@ -114,16 +114,21 @@ void parseCaptions(const json& j, const json& sym, TimelineDef& d, const Content
             s.error("caption \"" + it.key() + "\" must be a text");
             continue;
         }
-        caps.emplace_back(it.key(), it->get<std::string>());
+        caps.emplace_back(it.key(), std::move(it->get_ref<std::string&>()));
     }
     const auto& order = rules.captionLanguages;
     if (!order.empty()) {
-        auto rank = [&](const std::string& k) {
-            return static_cast<size_t>(std::find(order.begin(), order.end(), k) - order.begin());
-        };
-        for (auto& [k, t] : caps)
-            if (rank(k) == order.size()) s.error("unknown language key \"" + k + "\" in captions");
-        std::stable_sort(caps.begin(), caps.end(), [&](auto& a, auto& b) { return rank(a.first) < rank(b.first); });
+        std::vector<std::pair<size_t, size_t>> ranked; // (place in the table, place in caps)
+        for (size_t i = 0; i < caps.size(); ++i) {
+            size_t r = static_cast<size_t>(std::find(order.begin(), order.end(), caps[i].first) - order.begin());
+            if (r == order.size()) s.error("unknown language key \"" + caps[i].first + "\" in captions");
+            ranked.emplace_back(r, i);
+        }
+        std::sort(ranked.begin(), ranked.end());
+        std::vector<std::pair<std::string, std::string>> sorted;
+        sorted.reserve(caps.size());
+        for (auto& [r, i] : ranked) sorted.push_back(std::move(caps[i]));
+        caps = std::move(sorted);
     }
     if (sym.contains("labels")) s.error("a caption symbol takes its labels from its captions");
     int n = static_cast<int>(caps.size());
@@ -184,7 +189,7 @@ void parseKeys(const json& j, PlacementDef& p, const Scope& s) {
     }
     for (size_t i = 0; i < j.size(); ++i) {
         const json& k = j[i];
-        Scope ks = s.inner("key " + std::to_string(i + 1));
+        Scope ks = s.inner("key", i + 1);
         if (!checkObject(k, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"}, ks)) continue;
         // A key starts from the placement, so that it need only say what moves.
         TransformKey t{0, p.x, p.y, p.scaleX, p.scaleY, p.rotation, p.alpha, p.visible};
@@ -232,10 +237,11 @@ void parseChildren(const json& j, TimelineDef& d, const ContentRules& rules, con
     d.children.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
         const json& c = j[i];
-        std::string label = "child " + std::to_string(i + 1);
-        if (c.is_object() && c.contains("name") && c["name"].is_string())
-            label += " (" + c["name"].get<std::string>() + ")";
-        Scope cs = s.inner(label);
+        std::string_view instance;
+        if (c.is_object())
+            if (auto it = c.find("name"); it != c.end() && it->is_string())
+                instance = it->get_ref<const std::string&>();
+        Scope cs = s.inner("child", i + 1, instance);
         if (!checkObject(c, {"name", "symbol", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
                              "visible", "w", "h", "keys"},
                          cs))
@@ -284,9 +290,9 @@ void parseParams(const json& j, TimelineDef& d, const ContentRules& rules, const
 
 } // namespace
 
-std::shared_ptr<TimelineDef> parseSymbol(const std::string& name, const json& j, const ContentRules& rules,
+std::shared_ptr<TimelineDef> parseSymbol(const std::string& name, json& j, const ContentRules& rules,
                                          ErrorList& errors) {
-    Scope s{&errors, name, {}};
+    Scope s{&errors, name};
     if (!checkObject(j, {"frames", "labels", "actions", "children", "shape", "text", "captions", "mouseEnabled",
                          "mouseChildren", "behaviour", "params"},
                      s))
@@ -295,7 +301,7 @@ std::shared_ptr<TimelineDef> parseSymbol(const std::string& name, const json& j,
     d->name = name;
     readInt(j, "frames", d->frameCount, s);
     if (j.contains("text")) parseText(j["text"], *d, s.inner("text"));
-    if (j.contains("captions")) parseCaptions(j["captions"], j, *d, rules, s);
+    if (auto c = j.find("captions"); c != j.end()) parseCaptions(*c, j, *d, rules, s);
     else if (j.contains("labels")) parseLabels(j["labels"], *d, s);
     if (j.contains("actions")) parseActions(j["actions"], *d, s);
     if (j.contains("children")) parseChildren(j["children"], *d, rules, s);
@@ -311,7 +317,7 @@ std::shared_ptr<TimelineDef> parseSymbol(const std::string& name, const json& j,
 
 std::shared_ptr<SoundDef> parseSound(const std::string& name, const json& j, const ContentRules& rules,
                                      ErrorList& errors) {
-    Scope s{&errors, name, {}};
+    Scope s{&errors, name};
     if (!checkObject(j, {"wave", "notes", "noteMs", "attackMs", "releaseMs", "gain"}, s)) return nullptr;
     auto d = std::make_shared<SoundDef>();
     d->name = name;

@@ -10,7 +10,8 @@
 
 namespace qv::rt::content {
 
-std::shared_ptr<TimelineDef> parseSymbol(const std::string& name, const json& j, const ContentRules& rules,
+// Takes the texts it keeps out of `j`.
+std::shared_ptr<TimelineDef> parseSymbol(const std::string& name, json& j, const ContentRules& rules,
                                          ErrorList& errors);
 std::shared_ptr<SoundDef> parseSound(const std::string& name, const json& j, const ContentRules& rules,
                                      ErrorList& errors);

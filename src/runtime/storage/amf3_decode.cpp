@@ -87,7 +87,8 @@ class Decoder {
     bool dbl(double& out) {
         if (remaining() < 8) return truncated();
         uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits = (bits << 8) | p_[i];
+        for (int i = 0; i < 8; ++i)
+            bits = (bits << 8) | p_[i];
         p_ += 8;
         std::memcpy(&out, &bits, sizeof out);
         return true;
@@ -173,10 +174,18 @@ class Decoder {
         uint8_t m;
         if (!countValues(1) || !u8(m)) return false;
         switch (m) {
-        case kUndefined: out = Value(); return true;
-        case kNull: out = Value::null(); return true;
-        case kFalse: out = Value(false); return true;
-        case kTrue: out = Value(true); return true;
+        case kUndefined:
+            out = Value();
+            return true;
+        case kNull:
+            out = Value::null();
+            return true;
+        case kFalse:
+            out = Value(false);
+            return true;
+        case kTrue:
+            out = Value(true);
+            return true;
         case kInteger: {
             uint32_t v;
             if (!u29(v)) return false;
@@ -190,18 +199,27 @@ class Decoder {
             out = Value(d);
             return true;
         }
-        case kString: return text(out);
+        case kString:
+            return text(out);
         case kXml:
-        case kXmlDocument: return readXml(out);
-        case kDate: return readDate(out);
-        case kArray: return readArray(out, depth);
-        case kObject: return readObject(out, depth);
-        case kByteArray: return readBytes(out);
+        case kXmlDocument:
+            return readXml(out);
+        case kDate:
+            return readDate(out);
+        case kArray:
+            return readArray(out, depth);
+        case kObject:
+            return readObject(out, depth);
+        case kByteArray:
+            return readBytes(out);
         case kVectorInt:
         case kVectorUint:
-        case kVectorDouble: return readNumberVector(m, out, depth);
-        case kVectorObject: return readObjectVector(out, depth);
-        case kDictionary: return readDictionary(out, depth);
+        case kVectorDouble:
+            return readNumberVector(m, out, depth);
+        case kVectorObject:
+            return readObjectVector(out, depth);
+        case kDictionary:
+            return readDictionary(out, depth);
         default: {
             --p_;
             char hex[8];
@@ -357,8 +375,10 @@ class Decoder {
             // Elsewhere in a file an int beyond 29 bits is a double; keeping to that here means a value
             // read back is always what writing it again would give.
             int64_t n64 = kind == kVectorInt ? int64_t{static_cast<int32_t>(u)} : int64_t{u};
-            if (n64 >= kIntMin && n64 <= kIntMax) a->dense.emplace_back(static_cast<int32_t>(n64));
-            else a->dense.emplace_back(static_cast<double>(n64));
+            if (n64 >= kIntMin && n64 <= kIntMax)
+                a->dense.emplace_back(static_cast<int32_t>(n64));
+            else
+                a->dense.emplace_back(static_cast<double>(n64));
         }
         out = Value(a);
         enroll(out, false);
@@ -389,11 +409,14 @@ class Decoder {
 
     static std::string keyText(const Value& k) {
         switch (k.kind()) {
-        case Kind::Array: return "[object Array]";
-        case Kind::Bytes: return "[object ByteArray]";
+        case Kind::Array:
+            return "[object Array]";
+        case Kind::Bytes:
+            return "[object ByteArray]";
         case Kind::Object:
             return "[object " + (k.object()->className.empty() ? "Object" : k.object()->className) + "]";
-        default: return k.toString();
+        default:
+            return k.toString();
         }
     }
 
@@ -430,7 +453,8 @@ class Decoder {
 
     // A failed read may leave containers that hold each other; emptying them lets them go.
     void dismantle() {
-        for (const Value& v : objects_) empty(v);
+        for (const Value& v : objects_)
+            empty(v);
         objects_.clear();
     }
 
@@ -441,7 +465,7 @@ class Decoder {
         for (const Value& c : containersOf(root))
             reachable.insert(c.isArray() ? static_cast<const void*>(c.array().get()) : c.object().get());
         for (const Value& v : objects_) {
-            const void* id = v.isArray() ? static_cast<const void*>(v.array().get())
+            const void* id = v.isArray()    ? static_cast<const void*>(v.array().get())
                              : v.isObject() ? static_cast<const void*>(v.object().get())
                                             : nullptr;
             if (id && !reachable.count(id)) empty(v);

@@ -21,8 +21,10 @@ class Encoder {
     Amf3Bytes run(const Value& v) {
         writeValue(v, 0);
         Amf3Bytes r;
-        if (error_.empty()) r.bytes = std::move(out_);
-        else r.error = std::move(error_);
+        if (error_.empty())
+            r.bytes = std::move(out_);
+        else
+            r.error = std::move(error_);
         return r;
     }
 
@@ -54,7 +56,8 @@ class Encoder {
     void dbl(double d) {
         uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
-        for (int shift = 56; shift >= 0; shift -= 8) u8(static_cast<uint8_t>(bits >> shift));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            u8(static_cast<uint8_t>(bits >> shift));
     }
 
     void raw(std::string_view s) { out_.insert(out_.end(), s.begin(), s.end()); }
@@ -103,9 +106,15 @@ class Encoder {
     void writeValue(const Value& v, size_t depth) {
         if (!error_.empty()) return;
         switch (v.kind()) {
-        case Kind::Undefined: u8(kUndefined); return;
-        case Kind::Null: u8(kNull); return;
-        case Kind::Boolean: u8(v.rawBool() ? kTrue : kFalse); return;
+        case Kind::Undefined:
+            u8(kUndefined);
+            return;
+        case Kind::Null:
+            u8(kNull);
+            return;
+        case Kind::Boolean:
+            u8(v.rawBool() ? kTrue : kFalse);
+            return;
         case Kind::Int:
             if (v.rawInt() >= kIntMin && v.rawInt() <= kIntMax) {
                 u8(kInteger);
@@ -149,8 +158,12 @@ class Encoder {
             out_.insert(out_.end(), b.begin(), b.end());
             return;
         }
-        case Kind::Array: writeArray(*v.array(), depth); return;
-        case Kind::Object: writeObject(*v.object(), depth); return;
+        case Kind::Array:
+            writeArray(*v.array(), depth);
+            return;
+        case Kind::Object:
+            writeObject(*v.object(), depth);
+            return;
         }
     }
 
@@ -166,7 +179,8 @@ class Encoder {
             writeValue(value, depth + 1);
         }
         u8(0x01);
-        for (const Value& e : a.dense) writeValue(e, depth + 1);
+        for (const Value& e : a.dense)
+            writeValue(e, depth + 1);
     }
 
     void writeObject(const ObjectData& o, size_t depth) {
@@ -200,6 +214,8 @@ class Encoder {
 
 } // namespace
 
-Amf3Bytes encodeAmf3(const Value& value, const Amf3Limits& limits) { return Encoder(limits).run(value); }
+Amf3Bytes encodeAmf3(const Value& value, const Amf3Limits& limits) {
+    return Encoder(limits).run(value);
+}
 
 } // namespace qv::rt

@@ -30,7 +30,8 @@ bool syncFolder(const fs::path& dir, std::string* error) {
     int err = errno;
     ::close(fd);
     // Some file systems cannot flush a folder; there is nothing more to do on those.
-    if (rc != 0 && err != EINVAL && err != ENOTSUP) return failWith(error, "cannot flush " + dir.string(), err);
+    if (rc != 0 && err != EINVAL && err != ENOTSUP)
+        return failWith(error, "cannot flush " + dir.string(), err);
     return true;
 }
 
@@ -54,7 +55,11 @@ bool writeAll(int fd, std::span<const uint8_t> data) {
 bool writeFileAtomic(const fs::path& path, std::span<const uint8_t> data, std::string* error) {
     if (!path.has_filename()) return failWith(error, "no file name in " + path.string(), EINVAL);
     const fs::path dir = folderOf(path);
-    std::string tmp = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    // Hidden, and named after the file it will replace, should a crash ever leave one behind.
+    std::string tmpName = ".";
+    tmpName += path.filename().string();
+    tmpName += ".tmp-XXXXXX";
+    std::string tmp = (dir / tmpName).string();
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return failWith(error, "cannot create a temporary file in " + dir.string(), errno);
 
@@ -81,7 +86,7 @@ FileContent readWholeFile(const fs::path& path, size_t maxBytes) {
         failWith(&r.error, "cannot open " + path.string(), err);
         return r;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         int err = errno;
         ::close(fd);
@@ -135,7 +140,9 @@ bool fileExists(const fs::path& path) {
     return fs::is_regular_file(path, ec);
 }
 
-bool createEmptyFile(const fs::path& path, std::string* error) { return writeFileAtomic(path, {}, error); }
+bool createEmptyFile(const fs::path& path, std::string* error) {
+    return writeFileAtomic(path, {}, error);
+}
 
 fs::path backupPath(const fs::path& path, int n) {
     fs::path p = path;
@@ -144,7 +151,7 @@ fs::path backupPath(const fs::path& path, int n) {
 }
 
 bool moveAsideAsBackup(const fs::path& path, std::string* error) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return failWith(error, "cannot move aside " + path.string(), errno);
     // Shift the older backups first; renaming onto the last one drops the oldest.
     for (int n = kMaxBackups - 1; n >= 1; --n) {

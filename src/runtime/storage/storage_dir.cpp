@@ -31,7 +31,7 @@ std::optional<std::string> systemEnv(const char* name) {
     if (std::strcmp(name, "HOME") != 0) return std::nullopt;
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buf(size > 0 ? static_cast<size_t>(size) : 16384);
-    struct passwd pw{};
+    struct passwd pw {};
     struct passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) != 0 || !found || !found->pw_dir)
         return std::nullopt;

@@ -13,14 +13,20 @@ namespace {
 // The container behind a value, or null for a scalar.
 const void* identity(const Value& v) {
     switch (v.kind()) {
-    case Kind::Array: return v.array().get();
-    case Kind::Object: return v.object().get();
-    case Kind::Bytes: return v.bytesData().get();
-    default: return nullptr;
+    case Kind::Array:
+        return v.array().get();
+    case Kind::Object:
+        return v.object().get();
+    case Kind::Bytes:
+        return v.bytesData().get();
+    default:
+        return nullptr;
     }
 }
 
-bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+bool sameBits(double x, double y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
 
 } // namespace
 
@@ -34,10 +40,13 @@ std::vector<Value> containersOf(const Value& v) {
         if (!cur.isArray() && !cur.isObject()) continue;
         if (!seen.insert(identity(cur)).second) continue;
         if (cur.isArray()) {
-            for (const Value& e : cur.array()->dense) todo.push_back(e);
-            for (const auto& [k, e] : cur.array()->assoc.entries()) todo.push_back(e);
+            for (const Value& e : cur.array()->dense)
+                todo.push_back(e);
+            for (const auto& [k, e] : cur.array()->assoc.entries())
+                todo.push_back(e);
         } else {
-            for (const auto& [k, e] : cur.object()->members.entries()) todo.push_back(e);
+            for (const auto& [k, e] : cur.object()->members.entries())
+                todo.push_back(e);
         }
         found.push_back(std::move(cur));
     }
@@ -81,7 +90,8 @@ bool sameGraph(const Value& a, const Value& b) {
         }
         switch (x->kind()) {
         case Kind::Undefined:
-        case Kind::Null: break;
+        case Kind::Null:
+            break;
         case Kind::Boolean:
             if (x->rawBool() != y->rawBool()) return false;
             break;
@@ -105,7 +115,8 @@ bool sameGraph(const Value& a, const Value& b) {
             const ArrayData& ax = *x->array();
             const ArrayData& ay = *y->array();
             if (ax.dense.size() != ay.dense.size()) return false;
-            for (size_t i = 0; i < ax.dense.size(); ++i) todo.emplace_back(&ax.dense[i], &ay.dense[i]);
+            for (size_t i = 0; i < ax.dense.size(); ++i)
+                todo.emplace_back(&ax.dense[i], &ay.dense[i]);
             if (!sameMembers(ax.assoc, ay.assoc)) return false;
             break;
         }

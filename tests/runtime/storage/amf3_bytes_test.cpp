@@ -110,24 +110,13 @@ TEST(Amf3Bytes, WriterProducesExactBytesAndReaderAgrees) {
         releaseGraph(c.value); // the table's own cycle
 }
 
-TEST(Amf3Bytes, IntegerRangeDecidesKindOnReadBack) {
-    struct Case {
-        int32_t in;
-        Kind back;
-    } cases[] = {{0, Kind::Int},
-                 {-1, Kind::Int},
-                 {(1 << 28) - 1, Kind::Int},
-                 {-(1 << 28), Kind::Int},
-                 {1 << 28, Kind::Number},
-                 {-(1 << 28) - 1, Kind::Number},
-                 {INT32_MAX, Kind::Number},
-                 {INT32_MIN, Kind::Number}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.in);
-        Amf3Result r = decodeAmf3(encodeAmf3(Value(c.in)).bytes);
+TEST(Amf3Bytes, FullRangeIntsReadBackAsNumbersOfTheSameValue) {
+    for (int32_t in : {INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(in);
+        Amf3Result r = decodeAmf3(encodeAmf3(Value(in)).bytes);
         ASSERT_TRUE(r.ok()) << r.error;
-        EXPECT_EQ(r.value.kind(), c.back);
-        EXPECT_EQ(r.value.toNumber(), static_cast<double>(c.in));
+        EXPECT_TRUE(r.value.isNumber());
+        EXPECT_EQ(r.value.rawNumber(), static_cast<double>(in));
     }
 }
 

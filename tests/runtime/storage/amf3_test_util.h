@@ -17,7 +17,10 @@ inline std::vector<uint8_t> hex(std::string_view text) {
     std::vector<uint8_t> out;
     int hi = -1;
     for (char c : text) {
-        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int d = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
         if (d < 0) continue;
         if (hi < 0) {
             hi = d;
@@ -42,7 +45,8 @@ inline std::string toHex(const std::vector<uint8_t>& bytes) {
 
 inline rt::Value arr(std::initializer_list<rt::Value> items) {
     rt::Value a = rt::Value::newArray();
-    for (const rt::Value& v : items) a.array()->dense.push_back(v);
+    for (const rt::Value& v : items)
+        a.array()->dense.push_back(v);
     return a;
 }
 
@@ -50,7 +54,8 @@ inline rt::Value obj(std::initializer_list<std::pair<const char*, rt::Value>> me
                      std::string className = {}) {
     rt::Value o = rt::Value::newObject();
     o.object()->className = std::move(className);
-    for (const auto& [k, v] : members) o.set(k, v);
+    for (const auto& [k, v] : members)
+        o.set(k, v);
     return o;
 }
 

@@ -12,7 +12,8 @@ namespace qv::test {
 inline rt::Value levelArray(int openEvery) {
     rt::Value a = rt::Value::newArray();
     a.array()->dense.push_back(rt::Value(""));
-    for (int n = 1; n <= 150; ++n) a.array()->dense.push_back(rt::Value(n % openEvery == 0 ? n : 0));
+    for (int n = 1; n <= 150; ++n)
+        a.array()->dense.push_back(rt::Value(n % openEvery == 0 ? n : 0));
     return a;
 }
 
@@ -29,7 +30,8 @@ inline rt::Value progressObject(int timeCount) {
 
 inline rt::Value decadeRecord(int first, int filed) {
     rt::Value d = rt::Value::newObject();
-    for (int n = first; n < first + filed; ++n) d.set("Game" + std::to_string(n), progressObject(180 - n));
+    for (int n = first; n < first + filed; ++n)
+        d.set("Game" + std::to_string(n), progressObject(180 - n));
     return d;
 }
 
@@ -39,12 +41,15 @@ inline rt::Value sampleSaveRecord() {
     r.set("data", Value::newObject());
     r.set("totalCoins", 37);
     r.set("tcoin", 37);
-    for (int i = 1; i <= 5; ++i) r.set("LifeFill_" + std::to_string(i), i <= 2 ? 1 : 0);
+    for (int i = 1; i <= 5; ++i)
+        r.set("LifeFill_" + std::to_string(i), i <= 2 ? 1 : 0);
     r.set("LifeFill_Count", 2);
     Value completed = Value::newObject();
-    for (int n = 1; n <= 150; ++n) completed.set("Game" + std::to_string(n), true);
+    for (int n = 1; n <= 150; ++n)
+        completed.set("Game" + std::to_string(n), true);
     r.set("completed", completed);
-    for (int n = 1; n <= 3; ++n) r.set("Game" + std::to_string(n), Value::newObject());
+    for (int n = 1; n <= 3; ++n)
+        r.set("Game" + std::to_string(n), Value::newObject());
     r.set("Object1to10", decadeRecord(1, 10));
     r.set("Object11to20", decadeRecord(11, 4));
     r.set("Object71to80", decadeRecord(71, 8));
@@ -59,10 +64,12 @@ inline rt::Value sampleSaveRecord() {
     r.set("LeaderVal_Heaven", 75);
     r.set("LeaderVal_Hell", 75);
     Value bonus = Value::newArray();
-    for (Value v : {Value(""), Value(3), Value(7), Value(12)}) bonus.array()->dense.push_back(v);
+    for (Value v : {Value(""), Value(3), Value(7), Value(12)})
+        bonus.array()->dense.push_back(v);
     r.set("LevelBonusNo", bonus);
     Value bonusShown = Value::newArray();
-    for (Value v : {Value(""), Value(3), Value(7)}) bonusShown.array()->dense.push_back(v);
+    for (Value v : {Value(""), Value(3), Value(7)})
+        bonusShown.array()->dense.push_back(v);
     r.set("LevelBonusNo_1", bonusShown);
     r.set("ssst", 12);
     r.set("caseLevel", 1);

@@ -1,0 +1,6 @@
+"""Symbols of one screen, added to the package that carries them."""
+
+
+def build(pkgs):
+    p = pkgs["S_LEVELS_panel"]
+    p.add("load_mc", {"frames": 1})
