@@ -14,10 +14,11 @@ using namespace qv::rt;
 
 ContentRules rules() {
     ContentRules r;
-    r.captionLanguages = {"english", "arabic", "french", "german", "greek", "italian", "polish", "portuguese",
-                          "russian", "turkish", "chineses", "chineseT", "danish", "japanese", "korean", "malay",
-                          "spanish", "swedish", "vietnamese", "dutch", "czech", "Hindi", "indonesia", "thai",
-                          "hungarian"};
+    r.captionLanguages = {"english",  "arabic",   "french",     "german",     "greek",
+                          "italian",  "polish",   "portuguese", "russian",    "turkish",
+                          "chineses", "chineseT", "danish",     "japanese",   "korean",
+                          "malay",    "spanish",  "swedish",    "vietnamese", "dutch",
+                          "czech",    "Hindi",    "indonesia",  "thai",       "hungarian"};
     return r;
 }
 
@@ -27,13 +28,17 @@ json boardPackage() {
                  {"actions", {{"1", "stop"}}},
                  {"shape", {{"kind", "roundbox"}, {"w", 40}, {"h", 40}, {"r", 6}, {"fill", "#3366cc"}}}};
     json row = {{"children", json::array()}};
-    for (int i = 0; i < 9; ++i) row["children"].push_back({{"name", "cell" + std::to_string(i)}, {"symbol", "cell"}, {"x", i * 44}});
+    for (int i = 0; i < 9; ++i)
+        row["children"].push_back({{"name", "cell" + std::to_string(i)}, {"symbol", "cell"}, {"x", i * 44}});
     json board = {{"frames", 3}, {"labels", {{"a", 1}, {"b", 2}}}, {"children", json::array()}};
     for (int r = 0; r < 19; ++r)
         board["children"].push_back({{"name", "row" + std::to_string(r)}, {"symbol", "row"}, {"y", r * 44}});
     for (int i = 0; i < 9; ++i) // 1 + 19 * (1 + 9) + 9 = 200
-        board["children"].push_back({{"name", "spare" + std::to_string(i)}, {"symbol", "cell"}, {"x", i * 44}});
-    return {{"format", "qpk"}, {"version", 1}, {"package", "board"},
+        board["children"].push_back(
+            {{"name", "spare" + std::to_string(i)}, {"symbol", "cell"}, {"x", i * 44}});
+    return {{"format", "qpk"},
+            {"version", 1},
+            {"package", "board"},
             {"symbols", {{"board", board}, {"row", row}, {"cell", cell}}}};
 }
 
@@ -54,7 +59,8 @@ void BM_CreateSymbolOf200Clips(benchmark::State& state) {
                 Clip* c = todo.back();
                 todo.pop_back();
                 ++clips;
-                for (auto& k : c->children()) todo.push_back(k.get());
+                for (auto& k : c->children())
+                    todo.push_back(k.get());
             }
         }
     }
@@ -62,10 +68,12 @@ void BM_CreateSymbolOf200Clips(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateSymbolOf200Clips)->Unit(benchmark::kMicrosecond);
 
-// About 1 MB of indented text, as a person would write it: panels with labels, frame actions, moving children and 25-language captions.
+// About 1 MB of indented text, as a person would write it: panels with labels, frame actions, moving children
+// and 25-language captions.
 std::string largePackage() {
     json caps;
-    for (auto& k : rules().captionLanguages) caps[k] = "Caption text for " + k;
+    for (auto& k : rules().captionLanguages)
+        caps[k] = "Caption text for " + k;
     json symbols;
     size_t size = 0;
     for (int i = 0; size < 1000000; ++i) {
@@ -73,11 +81,12 @@ std::string largePackage() {
         symbols["caption" + n] = {{"captions", caps}, {"actions", {{"1", "language"}}}};
         json kids = json::array();
         for (int k = 0; k < 6; ++k)
-            kids.push_back({{"name", "btn" + std::to_string(k)},
-                            {"symbol", "caption" + n},
-                            {"frames", {1, 10}},
-                            {"x", k * 10},
-                            {"keys", {{{"frame", 1}, {"x", 0}}, {{"frame", 10}, {"x", 100}, {"alpha", 0.5}}}}});
+            kids.push_back(
+                {{"name", "btn" + std::to_string(k)},
+                 {"symbol", "caption" + n},
+                 {"frames", {1, 10}},
+                 {"x", k * 10},
+                 {"keys", {{{"frame", 1}, {"x", 0}}, {{"frame", 10}, {"x", 100}, {"alpha", 0.5}}}}});
         symbols["panel" + n] = {{"frames", 20},
                                 {"labels", {{"in", 1}, {"idle", 10}, {"out", 15}}},
                                 {"actions", {{"10", {"stop"}}, {"20", {{{"gotoAndStop", "idle"}}}}}},

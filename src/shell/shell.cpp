@@ -64,6 +64,9 @@ bool Shell::start(std::string* error) {
     doc_->setName("shell");
     rt::Stage::setLanguageProvider([this] { return f.Language; });
     bindFrames();
+    // Going to the background during the logo ends the application too, so the handler is there from
+    // the first frame on; frame 2 registers the same handler again, which changes nothing.
+    env_.app.on(rt::Application::Event::Deactivate, this, [this] { deActivate(); });
     env_.stage.root()->addChild(doc_);
 #ifdef NDEBUG
     // The coin reset and the on-stage debug text are tools for developers, never for players.

@@ -32,35 +32,37 @@ def shell_library():
     # Containers placed on the document, filled by code.
     p.add("holder", {"frames": 1})
 
-    # The pause popup.
-    pause_cap = caption(p, "paused", 500, 80, 54, "#ffffff", bold=True)
-    cont = button(p, "btn_continue", "continue", 280, 84)
-    panel(p, "pause_popup", 640, 380, "#1c2547", children=[child("title", pause_cap, 0, -80),
-                                                             child("continu", cont, 0, 80)])
+    # The popups: a dimmed stage behind a box, the texts and buttons their code reaches by name.
     p.add("popup_dim", {"frames": 1, "shape": box(W, H, "#aa000000", kind="box", x=-640, y=-384)})
-    p.add("popupMc_sym", {"frames": 1, "children": [child("dim", "popup_dim"), child("box", "pause_popup")]})
-    p.require("popupMc_sym", children=["box.continu"])
+    shape_symbol(p, "pause_box", 640, 380, "#1c2547", line="#9fb4ff", r=28)
+    p.add("popupMc_sym", {"frames": 1, "children": [
+        child("dim", "popup_dim"), child("box", "pause_box"),
+        child("title", caption(p, "paused", 500, 80, 54, "#ffffff", bold=True), 0, -80),
+        child("continu", button(p, "btn_continue", "continue", 280, 84), 0, 80)]})
+    p.require("popupMc_sym", children=["continu"])
 
-    # The exit panel: quit or stay.
-    quit_cap = caption(p, "quit_q", 560, 80, 38, "#ffffff", bold=True)
-    panel(p, "exit_box", 640, 360, "#3b1f2f", "#ffb3c7",
-          children=[child("q", quit_cap, 0, -70), child("exit_btn", button(p, "btn_quit", "quit", 220, 80), -140, 80),
-                    child("enter_inside", button(p, "btn_stay", "stay", 220, 80, fill="#7ed36b"), 140, 80)])
-    p.add("exit_panel_sym", {"frames": 1, "children": [child("dim", "popup_dim"), child("box", "exit_box")]})
-    p.require("exit_panel_sym", children=["box.exit_btn", "box.enter_inside"])
+    shape_symbol(p, "exit_box", 640, 360, "#3b1f2f", line="#ffb3c7", r=28)
+    p.add("exit_panel_sym", {"frames": 1, "children": [
+        child("dim", "popup_dim"), child("box", "exit_box"),
+        child("q", caption(p, "quit_q", 560, 80, 38, "#ffffff", bold=True), 0, -70),
+        child("exit_btn", button(p, "btn_quit", "quit", 220, 80), -140, 80),
+        child("enter_inside", button(p, "btn_stay", "stay", 220, 80, fill="#7ed36b"), 140, 80)]})
+    p.require("exit_panel_sym", children=["exit_btn", "enter_inside"])
 
-    # The leave-the-game confirmation.
-    panel(p, "ask_box", 700, 360, "#1f3b2f", "#b3ffc7",
-          children=[child("txt1", plain_caption(p, "ask_txt", "leave_q", 620, 120, 34), 0, -60),
-                    child("yes", button(p, "btn_yes", "yes", 200, 76), -130, 90),
-                    child("no", button(p, "btn_no", "no", 200, 76, fill="#d3d3d3"), 130, 90)])
-    p.add("askpanel_sym", {"frames": 1, "children": [child("dim", "popup_dim"), child("box", "ask_box")]})
+    shape_symbol(p, "ask_box", 700, 360, "#1f3b2f", line="#b3ffc7", r=28)
+    p.add("askpanel_sym", {"frames": 1, "children": [
+        child("dim", "popup_dim"), child("box", "ask_box"),
+        child("txt1", plain_caption(p, "ask_txt", "leave_q", 620, 120, 34), 0, -60),
+        child("yes", button(p, "btn_yes", "yes", 200, 76), -130, 90),
+        child("no", button(p, "btn_no", "no", 200, 76, fill="#d3d3d3"), 130, 90)]})
+    p.require("askpanel_sym", children=["txt1", "yes", "no"])
 
-    # The update reward panel.
-    panel(p, "reward_box", 700, 360, "#2f2a14", "#ffe9a3",
-          children=[child("rwd_txt", plain_caption(p, "rwd_caption", "update_thanks", 640, 120, 32), 0, -60),
-                    child("claim", plain_caption(p, "claim_caption", "claim", 240, 80, 34, "#3a2100", True), 0, 90)])
-    p.add("rewardPanel_sym", {"frames": 1, "children": [child("dim", "popup_dim"), child("box", "reward_box")]})
+    shape_symbol(p, "reward_box", 700, 360, "#2f2a14", line="#ffe9a3", r=28)
+    p.add("rewardPanel_sym", {"frames": 1, "children": [
+        child("dim", "popup_dim"), child("box", "reward_box"),
+        child("rwd_txt", plain_caption(p, "rwd_caption", "update_thanks", 640, 120, 32), 0, -60),
+        child("claim", plain_caption(p, "claim_caption", "claim", 240, 80, 34, "#3a2100", True), 0, 90)]})
+    p.require("rewardPanel_sym", children=["rwd_txt", "claim"])
 
     # The start-up promotion button and its companions.
     nr_txt = plain_caption(p, "new_release_txt", "new_release", 220, 50, 26, "#ffffff", True)

@@ -8,7 +8,9 @@ bool BehaviourRegistry::add(std::string name, Factory factory) {
     return true;
 }
 
-bool BehaviourRegistry::has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+bool BehaviourRegistry::has(std::string_view name) const {
+    return factories_.find(name) != factories_.end();
+}
 
 std::unique_ptr<Behaviour> BehaviourRegistry::make(const TimelineDef& def) const {
     if (def.behaviour.empty()) return nullptr;
@@ -18,7 +20,8 @@ std::unique_ptr<Behaviour> BehaviourRegistry::make(const TimelineDef& def) const
 
 std::vector<std::string> BehaviourRegistry::names() const {
     std::vector<std::string> out;
-    for (auto& [n, f] : factories_) out.push_back(n);
+    for (auto& [n, f] : factories_)
+        out.push_back(n);
     return out;
 }
 

@@ -2,7 +2,8 @@
 
 namespace qv::rt {
 
-std::shared_ptr<ClassDomain> ClassDomain::make(std::string name, std::shared_ptr<const BehaviourRegistry> behaviours,
+std::shared_ptr<ClassDomain> ClassDomain::make(std::string name,
+                                               std::shared_ptr<const BehaviourRegistry> behaviours,
                                                std::shared_ptr<const ClassDomain> parent) {
     std::shared_ptr<ClassDomain> d(new ClassDomain());
     d->name_ = std::move(name);
@@ -58,8 +59,10 @@ bool ClassDomain::install(std::shared_ptr<const Package> package) {
     for (auto& [n, d] : package->sounds)
         if (definesOwn(n)) return false;
     const Package* p = package.get();
-    for (auto& [n, d] : p->symbols) symbols_.emplace(n, std::make_pair(d, p));
-    for (auto& [n, d] : p->sounds) sounds_.emplace(n, std::make_pair(d, p));
+    for (auto& [n, d] : p->symbols)
+        symbols_.emplace(n, std::make_pair(d, p));
+    for (auto& [n, d] : p->sounds)
+        sounds_.emplace(n, std::make_pair(d, p));
     packages_.push_back(std::move(package));
     return true;
 }
@@ -72,7 +75,8 @@ bool ClassDomain::hasPackage(std::string_view name) const {
 
 std::vector<std::string> ClassDomain::packageNames() const {
     std::vector<std::string> out;
-    for (auto& p : packages_) out.push_back(p->name);
+    for (auto& p : packages_)
+        out.push_back(p->name);
     return out;
 }
 

@@ -19,7 +19,8 @@ namespace qv::rt {
 class ClassDomain final : public SymbolSource, public std::enable_shared_from_this<ClassDomain> {
   public:
     // A domain without a registry of its own uses its parent's.
-    static std::shared_ptr<ClassDomain> make(std::string name, std::shared_ptr<const BehaviourRegistry> behaviours,
+    static std::shared_ptr<ClassDomain> make(std::string name,
+                                             std::shared_ptr<const BehaviourRegistry> behaviours,
                                              std::shared_ptr<const ClassDomain> parent = nullptr);
 
     const std::string& name() const { return name_; }
@@ -55,7 +56,8 @@ class ClassDomain final : public SymbolSource, public std::enable_shared_from_th
     std::shared_ptr<const BehaviourRegistry> behaviours_;
     std::shared_ptr<const ClassDomain> parent_;
     std::vector<std::shared_ptr<const Package>> packages_;
-    std::map<std::string, std::pair<std::shared_ptr<const TimelineDef>, const Package*>, std::less<>> symbols_;
+    std::map<std::string, std::pair<std::shared_ptr<const TimelineDef>, const Package*>, std::less<>>
+        symbols_;
     std::map<std::string, std::pair<std::shared_ptr<const SoundDef>, const Package*>, std::less<>> sounds_;
 };
 

@@ -76,7 +76,8 @@ struct ContentLoader::Core : std::enable_shared_from_this<Core> {
             for (size_t i = 0; i < e.problems.size() && i < kMessageLines; ++i)
                 e.message += (i ? "\n" : "") + name + ": " + e.problems[i].text();
             if (e.problems.size() > kMessageLines)
-                e.message += "\n" + name + ": and " + std::to_string(e.problems.size() - kMessageLines) + " more";
+                e.message +=
+                    "\n" + name + ": and " + std::to_string(e.problems.size() - kMessageLines) + " more";
         }
         settle();
         if (auto fn = error) fn(e);
@@ -124,11 +125,19 @@ struct ContentLoader::Core : std::enable_shared_from_this<Core> {
 ContentLoader::ContentLoader(EventLoop& loop, Fetcher fetcher, ContentRules rules)
     : core_(std::make_shared<Core>(loop, std::move(fetcher), std::move(rules))) {}
 
-ContentLoader::~ContentLoader() { core_->stop(); }
+ContentLoader::~ContentLoader() {
+    core_->stop();
+}
 
-void ContentLoader::onProgress(ProgressFn fn) { core_->progress = std::move(fn); }
-void ContentLoader::onComplete(CompleteFn fn) { core_->complete = std::move(fn); }
-void ContentLoader::onError(ErrorFn fn) { core_->error = std::move(fn); }
+void ContentLoader::onProgress(ProgressFn fn) {
+    core_->progress = std::move(fn);
+}
+void ContentLoader::onComplete(CompleteFn fn) {
+    core_->complete = std::move(fn);
+}
+void ContentLoader::onError(ErrorFn fn) {
+    core_->error = std::move(fn);
+}
 
 void ContentLoader::load(const std::string& bareName, std::shared_ptr<ClassDomain> into) {
     logActivity("requests", "load " + bareName);
@@ -146,14 +155,19 @@ void ContentLoader::load(const std::string& bareName, std::shared_ptr<ClassDomai
     if (core_->gen == g) core_->abort = std::move(abort);
 }
 
-void ContentLoader::loadBytes(const std::string& bareName, std::string bytes, std::shared_ptr<ClassDomain> into) {
+void ContentLoader::loadBytes(const std::string& bareName, std::string bytes,
+                              std::shared_ptr<ClassDomain> into) {
     uint64_t g = core_->begin(bareName, std::move(into));
     core_->post(g, [g, b = std::move(bytes)](Core& c) mutable { c.received(g, std::move(b)); });
 }
 
-void ContentLoader::cancel() { core_->stop(); }
+void ContentLoader::cancel() {
+    core_->stop();
+}
 
-bool ContentLoader::loading() const { return core_->active; }
+bool ContentLoader::loading() const {
+    return core_->active;
+}
 
 bool isBarePackageName(std::string_view name) {
     if (name.empty() || name.size() > 128 || name[0] == '.') return false;

@@ -52,10 +52,14 @@ std::optional<uint32_t> parseColor(std::string_view t) {
     uint32_t v = 0;
     for (char c : t.substr(1)) {
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return std::nullopt;
         v = (v << 4) | static_cast<uint32_t>(d);
     }
     if (t.size() == 7) v |= 0xff000000u;

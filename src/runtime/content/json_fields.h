@@ -22,7 +22,7 @@ struct Scope {
     std::string_view symbol{};
     const Scope* outer = nullptr;
     std::string_view part{}; // "child", "key", "text", ... ; empty for the symbol itself
-    size_t index = 0;      // numbered parts count from 1
+    size_t index = 0;        // numbered parts count from 1
     std::string_view name{}; // an instance name or a frame key
 
     std::string where() const;

@@ -22,8 +22,10 @@ void parseRequirements(const json& j, Package& p, const Scope& s) {
             return;
         }
         for (const json& n : list) {
-            if (n.is_string() && !n.get_ref<const std::string&>().empty()) out.push_back(n.get<std::string>());
-            else rs.error("a required name must be a text");
+            if (n.is_string() && !n.get_ref<const std::string&>().empty())
+                out.push_back(n.get<std::string>());
+            else
+                rs.error("a required name must be a text");
         }
     };
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -51,10 +53,13 @@ ParsedPackage parsePackage(std::string_view text, const ContentRules& rules) {
 
     // Symbols and sounds are turned into definitions while the text is read.
     auto member = [&](const char* what, size_t max, auto parse) {
-        return [&, what, max, parse, count = size_t(0)](const std::string& key, json&& v) mutable -> std::string {
+        return [&, what, max, parse, count = size_t(0)](const std::string& key,
+                                                        json&& v) mutable -> std::string {
             if (++count > max) return std::string("more than ") + std::to_string(max) + " " + what;
-            if (key.empty()) top.error(std::string("a member of \"") + what + "\" needs a name");
-            else parse(key, v);
+            if (key.empty())
+                top.error(std::string("a member of \"") + what + "\" needs a name");
+            else
+                parse(key, v);
             return {};
         };
     };
@@ -78,7 +83,8 @@ ParsedPackage parsePackage(std::string_view text, const ContentRules& rules) {
         out.errors = only.take();
         return out;
     }
-    if (!checkObject(j, {"format", "version", "package", "document", "symbols", "sounds", "level", "requires"}, top))
+    if (!checkObject(
+            j, {"format", "version", "package", "document", "symbols", "sounds", "level", "requires"}, top))
         return done();
     if (j.value("format", json()) != "qpk") {
         ErrorList only(1);
@@ -97,12 +103,16 @@ ParsedPackage parsePackage(std::string_view text, const ContentRules& rules) {
     readString(j, "package", p->name, top);
     if (p->name.empty()) top.error("\"package\" must name the package");
     readString(j, "document", p->document, top);
-    if (j.contains("symbols") && !j["symbols"].is_object()) top.error("\"symbols\" must map linkage names to symbols");
-    if (j.contains("sounds") && !j["sounds"].is_object()) top.error("\"sounds\" must map linkage names to sounds");
+    if (j.contains("symbols") && !j["symbols"].is_object())
+        top.error("\"symbols\" must map linkage names to symbols");
+    if (j.contains("sounds") && !j["sounds"].is_object())
+        top.error("\"sounds\" must map linkage names to sounds");
     if (j.contains("requires")) parseRequirements(j["requires"], *p, top);
     if (j.contains("level")) {
-        if (!j["level"].is_object()) top.error("\"level\" must be an object");
-        else p->level = std::make_shared<const json>(std::move(j["level"]));
+        if (!j["level"].is_object())
+            top.error("\"level\" must be an object");
+        else
+            p->level = std::make_shared<const json>(std::move(j["level"]));
     }
     out.package = std::move(p);
     return done();

@@ -13,7 +13,9 @@ ReadResult readPackage(std::string_view bytes, std::string_view expectedName, co
     const Package& p = *parsed.package;
     if (!expectedName.empty() && p.name != expectedName)
         out.errors.insert(out.errors.begin(),
-                          PackageError{{}, "package is named \"" + p.name + "\", expected \"" + std::string(expectedName) + "\""});
+                          PackageError{{},
+                                       "package is named \"" + p.name + "\", expected \"" +
+                                           std::string(expectedName) + "\""});
     // The parse errors come first; the checks of names and frames still run so that one load reports
     // everything that is wrong with the file.
     auto more = validatePackage(p, target, rules.limits);

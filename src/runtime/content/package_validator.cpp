@@ -10,7 +10,9 @@ namespace qv::rt {
 
 namespace {
 
-std::string range(int first, int last) { return std::to_string(first) + ".." + std::to_string(last); }
+std::string range(int first, int last) {
+    return std::to_string(first) + ".." + std::to_string(last);
+}
 
 class Validator {
   public:
@@ -20,10 +22,14 @@ class Validator {
 
     std::vector<PackageError> run() {
         checkNames();
-        for (auto& [n, d] : p_.symbols) checkSymbol(*d);
-        for (auto& [n, d] : p_.symbols) walk(d.get());
-        for (auto& [n, d] : p_.symbols) checkSize(*d);
-        for (auto& r : p_.requirements) checkRequirement(r);
+        for (auto& [n, d] : p_.symbols)
+            checkSymbol(*d);
+        for (auto& [n, d] : p_.symbols)
+            walk(d.get());
+        for (auto& [n, d] : p_.symbols)
+            checkSize(*d);
+        for (auto& r : p_.requirements)
+            checkRequirement(r);
         return errors_.take();
     }
 
@@ -52,33 +58,40 @@ class Validator {
             if (p_.symbols.count(n)) error(n, "is both a symbol and a sound");
         if (!target_) return;
         auto clash = [&](const std::string& n) {
-            if (target_->definesOwn(n)) error(n, "already defined by package \"" + target_->ownerOf(n) + "\"");
+            if (target_->definesOwn(n))
+                error(n, "already defined by package \"" + target_->ownerOf(n) + "\"");
         };
-        for (auto& [n, d] : p_.symbols) clash(n);
-        for (auto& [n, d] : p_.sounds) clash(n);
+        for (auto& [n, d] : p_.symbols)
+            clash(n);
+        for (auto& [n, d] : p_.sounds)
+            clash(n);
     }
 
     void checkSymbol(const TimelineDef& d) {
         const std::string& s = d.name;
         int n = d.frameCount;
         if (n < 1) error(s, "has " + std::to_string(n) + " frames, needs at least 1");
-        if (n > lim_.maxFrames) error(s, std::to_string(n) + " frames, more than " + std::to_string(lim_.maxFrames));
+        if (n > lim_.maxFrames)
+            error(s, std::to_string(n) + " frames, more than " + std::to_string(lim_.maxFrames));
         std::set<std::string, std::less<>> labels;
         for (auto& [l, f] : d.labels) {
             if (l.empty()) error(s, "a label needs a name");
-            if (f < 1 || f > n) error(s, "label \"" + l + "\" at frame " + std::to_string(f) + " is outside frames " + range(1, n));
+            if (f < 1 || f > n)
+                error(s, "label \"" + l + "\" at frame " + std::to_string(f) + " is outside frames " +
+                             range(1, n));
             if (!labels.insert(l).second) error(s, "label \"" + l + "\" appears twice");
         }
         for (auto& [f, acts] : d.actions) {
             std::string at = "action at frame " + std::to_string(f);
             if (f < 1 || f > n) error(s, at + " is outside frames " + range(1, n));
             if (acts.size() > lim_.maxActionsPerFrame)
-                error(s, std::to_string(acts.size()) + " actions at frame " + std::to_string(f) + ", more than " +
-                             std::to_string(lim_.maxActionsPerFrame));
+                error(s, std::to_string(acts.size()) + " actions at frame " + std::to_string(f) +
+                             ", more than " + std::to_string(lim_.maxActionsPerFrame));
             for (const FrameAction& a : acts) {
                 using K = FrameAction::Kind;
                 if ((a.kind == K::GotoAndStop || a.kind == K::GotoAndPlay) && (a.frame < 1 || a.frame > n))
-                    error(s, at + " goes to frame " + std::to_string(a.frame) + " outside frames " + range(1, n));
+                    error(s, at + " goes to frame " + std::to_string(a.frame) + " outside frames " +
+                                 range(1, n));
                 if ((a.kind == K::GotoLabelStop || a.kind == K::GotoLabelPlay) && !labels.count(a.label))
                     error(s, at + " goes to unknown label \"" + a.label + "\"");
             }
@@ -87,14 +100,17 @@ class Validator {
             const PlacementDef& c = d.children[i];
             std::string who = "child " + std::to_string(i + 1) + (c.name.empty() ? "" : " (" + c.name + ")");
             if (c.firstFrame < 1 || c.lastFrame > n || c.firstFrame > c.lastFrame)
-                error(s, who + " spans frames " + range(c.firstFrame, c.lastFrame) + " outside frames " + range(1, n));
-            if (!c.symbol.empty() && !resolve(c.symbol)) error(s, who + " places unknown symbol \"" + c.symbol + "\"");
+                error(s, who + " spans frames " + range(c.firstFrame, c.lastFrame) + " outside frames " +
+                             range(1, n));
+            if (!c.symbol.empty() && !resolve(c.symbol))
+                error(s, who + " places unknown symbol \"" + c.symbol + "\"");
             for (size_t k = 0; k < c.keys.size(); ++k) {
                 int kf = c.keys[k].frame;
                 if (kf < c.firstFrame || kf > c.lastFrame)
                     error(s, who + " has a key at frame " + std::to_string(kf) + " outside its span " +
                                  range(c.firstFrame, c.lastFrame));
-                if (k > 0 && c.keys[k - 1].frame == kf) error(s, who + " has two keys at frame " + std::to_string(kf));
+                if (k > 0 && c.keys[k - 1].frame == kf)
+                    error(s, who + " has two keys at frame " + std::to_string(kf));
             }
         }
         if (!d.behaviour.empty() && !(behaviours_ && behaviours_->has(d.behaviour)))
@@ -158,9 +174,11 @@ class Validator {
     void checkSize(const TimelineDef& d) {
         const Info& in = info_[&d];
         if (in.depth > lim_.maxNesting)
-            error(d.name, "nests " + std::to_string(in.depth) + " levels deep, more than " + std::to_string(lim_.maxNesting));
+            error(d.name, "nests " + std::to_string(in.depth) + " levels deep, more than " +
+                              std::to_string(lim_.maxNesting));
         if (in.clips > lim_.maxInstanceClips)
-            error(d.name, "an instance would build more than " + std::to_string(lim_.maxInstanceClips) + " clips");
+            error(d.name,
+                  "an instance would build more than " + std::to_string(lim_.maxInstanceClips) + " clips");
     }
 
     void checkRequirement(const Requirement& r) {
@@ -174,9 +192,11 @@ class Validator {
             size_t start = 0;
             while (cur) {
                 size_t dot = path.find('.', start);
-                std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-                auto it = std::find_if(cur->children.begin(), cur->children.end(),
-                                       [&](const PlacementDef& c) { return !part.empty() && c.name == part; });
+                std::string part =
+                    path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+                auto it =
+                    std::find_if(cur->children.begin(), cur->children.end(),
+                                 [&](const PlacementDef& c) { return !part.empty() && c.name == part; });
                 if (it == cur->children.end()) {
                     error(r.symbol, "required child \"" + path + "\" is missing");
                     break;

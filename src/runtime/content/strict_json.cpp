@@ -47,7 +47,9 @@ class StrictBuilder {
     }
 
   private:
-    std::string tooLong() const { return "text longer than " + std::to_string(limits_.maxStringBytes) + " bytes"; }
+    std::string tooLong() const {
+        return "text longer than " + std::to_string(limits_.maxStringBytes) + " bytes";
+    }
 
     bool fail(std::string why) {
         error_ = std::move(why);
@@ -124,7 +126,8 @@ class StrictBuilder {
 
 } // namespace
 
-std::string readStrictJson(std::string_view text, const PackageLimits& limits, json& out, const JsonStreams* streams) {
+std::string readStrictJson(std::string_view text, const PackageLimits& limits, json& out,
+                           const JsonStreams* streams) {
     out = json();
     if (text.size() > limits.maxBytes) return "larger than " + std::to_string(limits.maxBytes) + " bytes";
     StrictBuilder b(out, limits, streams);

@@ -21,9 +21,12 @@ std::optional<FrameAction> parseAction(const json& a, const Scope& s) {
     FrameAction act;
     if (a.is_string()) {
         const auto& k = a.get_ref<const std::string&>();
-        if (k == "stop") act.kind = FrameAction::Kind::Stop;
-        else if (k == "play") act.kind = FrameAction::Kind::Play;
-        else if (k == "language") act.kind = FrameAction::Kind::GotoLanguageLabel;
+        if (k == "stop")
+            act.kind = FrameAction::Kind::Stop;
+        else if (k == "play")
+            act.kind = FrameAction::Kind::Play;
+        else if (k == "language")
+            act.kind = FrameAction::Kind::GotoLanguageLabel;
         else {
             s.error("unknown action \"" + k + "\"");
             return std::nullopt;
@@ -31,7 +34,8 @@ std::optional<FrameAction> parseAction(const json& a, const Scope& s) {
         return act;
     }
     if (!a.is_object() || a.size() != 1) {
-        s.error("an action is \"stop\", \"play\", \"language\" or one {\"gotoAndStop\"|\"gotoAndPlay\": target}");
+        s.error(
+            "an action is \"stop\", \"play\", \"language\" or one {\"gotoAndStop\"|\"gotoAndPlay\": target}");
         return std::nullopt;
     }
     const std::string& k = a.begin().key();
@@ -120,20 +124,23 @@ void parseCaptions(json& j, const json& sym, TimelineDef& d, const ContentRules&
     if (!order.empty()) {
         std::vector<std::pair<size_t, size_t>> ranked; // (place in the table, place in caps)
         for (size_t i = 0; i < caps.size(); ++i) {
-            size_t r = static_cast<size_t>(std::find(order.begin(), order.end(), caps[i].first) - order.begin());
+            size_t r =
+                static_cast<size_t>(std::find(order.begin(), order.end(), caps[i].first) - order.begin());
             if (r == order.size()) s.error("unknown language key \"" + caps[i].first + "\" in captions");
             ranked.emplace_back(r, i);
         }
         std::sort(ranked.begin(), ranked.end());
         std::vector<std::pair<std::string, std::string>> sorted;
         sorted.reserve(caps.size());
-        for (auto& [r, i] : ranked) sorted.push_back(std::move(caps[i]));
+        for (auto& [r, i] : ranked)
+            sorted.push_back(std::move(caps[i]));
         caps = std::move(sorted);
     }
     if (sym.contains("labels")) s.error("a caption symbol takes its labels from its captions");
     int n = static_cast<int>(caps.size());
     if (sym.contains("frames") && d.frameCount != n)
-        s.error("\"frames\" " + std::to_string(d.frameCount) + " differs from the " + std::to_string(n) + " captions");
+        s.error("\"frames\" " + std::to_string(d.frameCount) + " differs from the " + std::to_string(n) +
+                " captions");
     d.frameCount = n;
     d.labels.clear();
     for (int i = 0; i < n; ++i) {
@@ -147,10 +154,14 @@ void parseShape(const json& j, ShapeDef& sh, const Scope& s) {
     if (!checkObject(j, {"kind", "x", "y", "w", "h", "r", "fill", "line", "lineWidth"}, s)) return;
     std::string kind;
     readString(j, "kind", kind, s);
-    if (kind == "box") sh.kind = ShapeDef::Kind::Box;
-    else if (kind == "roundbox") sh.kind = ShapeDef::Kind::RoundBox;
-    else if (kind == "ellipse") sh.kind = ShapeDef::Kind::Ellipse;
-    else s.error("unknown shape kind \"" + kind + "\"");
+    if (kind == "box")
+        sh.kind = ShapeDef::Kind::Box;
+    else if (kind == "roundbox")
+        sh.kind = ShapeDef::Kind::RoundBox;
+    else if (kind == "ellipse")
+        sh.kind = ShapeDef::Kind::Ellipse;
+    else
+        s.error("unknown shape kind \"" + kind + "\"");
     readNumber(j, "x", sh.x, s);
     readNumber(j, "y", sh.y, s);
     readSize(j, "w", sh.w, s);
@@ -172,10 +183,14 @@ void parseText(const json& j, TimelineDef& d, const Scope& s) {
     readColor(j, "color", t.color, s);
     std::string align = "center";
     readString(j, "align", align, s);
-    if (align == "left") t.align = TextStyle::Align::Left;
-    else if (align == "center") t.align = TextStyle::Align::Center;
-    else if (align == "right") t.align = TextStyle::Align::Right;
-    else s.error("unknown alignment \"" + align + "\"");
+    if (align == "left")
+        t.align = TextStyle::Align::Left;
+    else if (align == "center")
+        t.align = TextStyle::Align::Center;
+    else if (align == "right")
+        t.align = TextStyle::Align::Right;
+    else
+        s.error("unknown alignment \"" + align + "\"");
     readBool(j, "bold", t.bold, s);
     readBool(j, "field", t.field, s);
     readString(j, "value", d.fieldText, s);
@@ -190,7 +205,8 @@ void parseKeys(const json& j, PlacementDef& p, const Scope& s) {
     for (size_t i = 0; i < j.size(); ++i) {
         const json& k = j[i];
         Scope ks = s.inner("key", i + 1);
-        if (!checkObject(k, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"}, ks)) continue;
+        if (!checkObject(k, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"}, ks))
+            continue;
         // A key starts from the placement, so that it need only say what moves.
         TransformKey t{0, p.x, p.y, p.scaleX, p.scaleY, p.rotation, p.alpha, p.visible};
         if (!k.contains("frame")) ks.error("a key needs \"frame\"");
@@ -231,7 +247,8 @@ void parseChildren(const json& j, TimelineDef& d, const ContentRules& rules, con
         return;
     }
     if (j.size() > rules.limits.maxChildren) {
-        s.error(std::to_string(j.size()) + " children, more than " + std::to_string(rules.limits.maxChildren));
+        s.error(std::to_string(j.size()) + " children, more than " +
+                std::to_string(rules.limits.maxChildren));
         return;
     }
     d.children.reserve(j.size());
@@ -242,8 +259,9 @@ void parseChildren(const json& j, TimelineDef& d, const ContentRules& rules, con
             if (auto it = c.find("name"); it != c.end() && it->is_string())
                 instance = it->get_ref<const std::string&>();
         Scope cs = s.inner("child", i + 1, instance);
-        if (!checkObject(c, {"name", "symbol", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
-                             "visible", "w", "h", "keys"},
+        if (!checkObject(c,
+                         {"name", "symbol", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
+                          "visible", "w", "h", "keys"},
                          cs))
             continue;
         PlacementDef p;
@@ -264,8 +282,10 @@ void parseChildren(const json& j, TimelineDef& d, const ContentRules& rules, con
             if (!c.contains(k)) continue;
             double v = -1;
             readNumber(c, k, v, cs);
-            if (v <= 0) cs.error(std::string("\"") + k + "\" must be above 0");
-            else (k[0] == 'w' ? p.width : p.height) = v;
+            if (v <= 0)
+                cs.error(std::string("\"") + k + "\" must be above 0");
+            else
+                (k[0] == 'w' ? p.width : p.height) = v;
         }
         if (c.contains("keys")) parseKeys(c["keys"], p, cs);
         d.children.push_back(std::move(p));
@@ -282,9 +302,12 @@ void parseParams(const json& j, TimelineDef& d, const ContentRules& rules, const
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it->is_string()) d.params[it.key()] = it->get<std::string>();
-        else if (it->is_number() || it->is_boolean()) d.params[it.key()] = it->dump();
-        else s.error("param \"" + it.key() + "\" must be a text, a number or true/false");
+        if (it->is_string())
+            d.params[it.key()] = it->get<std::string>();
+        else if (it->is_number() || it->is_boolean())
+            d.params[it.key()] = it->dump();
+        else
+            s.error("param \"" + it.key() + "\" must be a text, a number or true/false");
     }
 }
 
@@ -293,16 +316,19 @@ void parseParams(const json& j, TimelineDef& d, const ContentRules& rules, const
 std::shared_ptr<TimelineDef> parseSymbol(const std::string& name, json& j, const ContentRules& rules,
                                          ErrorList& errors) {
     Scope s{&errors, name};
-    if (!checkObject(j, {"frames", "labels", "actions", "children", "shape", "text", "captions", "mouseEnabled",
-                         "mouseChildren", "behaviour", "params"},
+    if (!checkObject(j,
+                     {"frames", "labels", "actions", "children", "shape", "text", "captions", "mouseEnabled",
+                      "mouseChildren", "behaviour", "params"},
                      s))
         return nullptr;
     auto d = std::make_shared<TimelineDef>();
     d->name = name;
     readInt(j, "frames", d->frameCount, s);
     if (j.contains("text")) parseText(j["text"], *d, s.inner("text"));
-    if (auto c = j.find("captions"); c != j.end()) parseCaptions(*c, j, *d, rules, s);
-    else if (j.contains("labels")) parseLabels(j["labels"], *d, s);
+    if (auto c = j.find("captions"); c != j.end())
+        parseCaptions(*c, j, *d, rules, s);
+    else if (j.contains("labels"))
+        parseLabels(j["labels"], *d, s);
     if (j.contains("actions")) parseActions(j["actions"], *d, s);
     if (j.contains("children")) parseChildren(j["children"], *d, rules, s);
     if (j.contains("shape")) parseShape(j["shape"], d->shape, s.inner("shape"));
@@ -311,7 +337,8 @@ std::shared_ptr<TimelineDef> parseSymbol(const std::string& name, json& j, const
     readString(j, "behaviour", d->behaviour, s);
     if (j.contains("behaviour") && d->behaviour.empty()) s.error("\"behaviour\" must name a behaviour");
     if (j.contains("params")) parseParams(j["params"], *d, rules, s);
-    if (d->text && d->text->field && !d->frameTexts.empty()) s.error("a caption symbol cannot be a text field");
+    if (d->text && d->text->field && !d->frameTexts.empty())
+        s.error("a caption symbol cannot be a text field");
     return d;
 }
 
@@ -323,12 +350,18 @@ std::shared_ptr<SoundDef> parseSound(const std::string& name, const json& j, con
     d->name = name;
     std::string wave = "sine";
     readString(j, "wave", wave, s);
-    if (wave == "sine") d->wave = SoundDef::Wave::Sine;
-    else if (wave == "square") d->wave = SoundDef::Wave::Square;
-    else if (wave == "triangle") d->wave = SoundDef::Wave::Triangle;
-    else if (wave == "saw") d->wave = SoundDef::Wave::Saw;
-    else if (wave == "noise") d->wave = SoundDef::Wave::Noise;
-    else s.error("unknown wave \"" + wave + "\"");
+    if (wave == "sine")
+        d->wave = SoundDef::Wave::Sine;
+    else if (wave == "square")
+        d->wave = SoundDef::Wave::Square;
+    else if (wave == "triangle")
+        d->wave = SoundDef::Wave::Triangle;
+    else if (wave == "saw")
+        d->wave = SoundDef::Wave::Saw;
+    else if (wave == "noise")
+        d->wave = SoundDef::Wave::Noise;
+    else
+        s.error("unknown wave \"" + wave + "\"");
     if (j.contains("notes")) {
         const json& n = j["notes"];
         if (!n.is_array() || n.empty() || n.size() > rules.limits.maxNotes) {

@@ -18,7 +18,8 @@ using json = nlohmann::json;
 // A document that places a panel, which places a moving button.
 inline json basePackage(const std::string& name = "P") {
     return json::parse(R"({
-      "format": "qpk", "version": 1, "package": ")" + name + R"(", "document": "doc",
+      "format": "qpk", "version": 1, "package": ")" +
+                       name + R"(", "document": "doc",
       "symbols": {
         "doc": {"frames": 3, "labels": {"start": 1, "game": 2},
                 "actions": {"1": ["stop"], "3": [{"gotoAndStop": "start"}]},
@@ -46,7 +47,8 @@ inline bool hasError(const ReadResult& r, const std::string& symbol, const std::
 
 inline std::string errorText(const ReadResult& r) {
     std::string s;
-    for (auto& e : r.errors) s += "  " + e.text() + "\n";
+    for (auto& e : r.errors)
+        s += "  " + e.text() + "\n";
     return s;
 }
 
