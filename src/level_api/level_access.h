@@ -2,12 +2,18 @@
 // What the shell may call on a running level's controller (the behaviour of the level document's
 // `gamecontainer` clip). The shell reaches it through the level container, never through level code.
 
+#include <memory>
+#include <string>
+
 #include "runtime/display/clip.h"
 #include "runtime/events/event_loop.h"
 #include "runtime/media/sound_channel.h"
 #include "runtime/value/value.h"
 
 namespace qv::level_api {
+
+class CommonCode;
+class ShellAccess;
 
 class LevelAccess {
   public:
@@ -21,8 +27,14 @@ class LevelAccess {
     virtual rt::SoundChannelRef mySoundChanel() = 0;
     virtual void setRemovegame(bool v) = 0;
     virtual bool removegame() const = 0;
+    virtual void setObjCommon(std::shared_ptr<CommonCode> common) = 0;
+    virtual std::string min() const = 0; // the level clock's minutes and seconds, two digits at least
+    virtual std::string sec() const = 0;
+    // Drops the progress record (sharedobj.data = undefined) after a completion was filed.
+    virtual void dropProgressRecord() = 0;
 
     // Operations.
+    virtual void init() = 0;
     virtual void Timestoped() = 0;
     virtual void TimeCalled() = 0;
     virtual void timerfun() = 0;
@@ -37,6 +49,15 @@ class LevelAccess {
     virtual void clean() = 0; // sharedobj.clear
     // The level's owner: everything the level started belongs to it.
     virtual rt::Owner& owner() = 0;
+};
+
+// What the shell calls on a level file's document (the behaviour of the document clip).
+class LevelDocumentAccess {
+  public:
+    virtual ~LevelDocumentAccess() = default;
+    // Links the level to the shell: keeps it as parentContainer, takes the shell's level member
+    // "Game<walkNO>" as the level's progress record and calls the controller's fcall.
+    virtual void getAccess(ShellAccess* shell, const rt::Value& obj, int walkNO) = 0;
 };
 
 } // namespace qv::level_api

@@ -10,6 +10,8 @@ class Hints {
     explicit Hints(ServiceHost& host) : host_(host) {}
     // The debug control that clears the bought hints and the coins.
     void reset_allhintfun();
+    // A purchase waiting for coins belongs to the level it was made in: leaving that level drops it.
+    void dropPending() {}
     rt::ClipRef mcHintPuzzleContainer;
     int HpuzzNo = 0;
     bool isHintEnoughCoinAvaiable = false;

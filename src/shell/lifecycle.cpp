@@ -53,6 +53,8 @@ void Shell::continueFun() {
     sound.soundOff();
     if (shellFrame() < 8) return;
     if (auto popup = docChild("popupMc")) popup->setVisible(false);
+    // A level whose load completed behind the popup is handed over now, in front of the player.
+    if (loadingPage.handOverIfWaiting()) return;
     level_api::LevelAccess* l = level();
     if (l) {
         std::string label = levelLabel();

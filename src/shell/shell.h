@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "level_api/common_code.h"
+#include "level_api/shell_access.h"
 #include "runtime/content/class_domain.h"
 #include "runtime/content/package_parser.h"
 #include "services/adverts.h"
@@ -39,7 +40,8 @@ class ContentLoader;
 
 namespace qv::level_api {
 class LevelAccess;
-}
+class ShellAccess;
+} // namespace qv::level_api
 
 namespace qv::shell {
 
@@ -47,6 +49,10 @@ namespace qv::shell {
 rt::ContentRules contentRules();
 
 class Shell final : public svc::ServiceHost {
+    // First, so that the screens and services made below may use the clock and the owner at once.
+    ShellEnv env_;
+    rt::Owner owner_;
+
   public:
     // The frame labels of the shell timeline, frame 1 first.
     static constexpr const char* kLabels[15] = {"",         "declaration",   "purchase",  "ganalytics",
@@ -106,6 +112,34 @@ class Shell final : public svc::ServiceHost {
     void onclickmoreGames();
     void onEarnFun2();
 
+    // --- the level road: loading, hand-over, completion, leaving
+    const std::string& contentDir() const { return env_.contentDir; }
+    std::shared_ptr<const rt::ClassDomain> sharedClassDomain() const { return sndAD_; }
+    // What a level may use of the shell.
+    level_api::ShellAccess& levelBridge();
+    // The class domain of the loaded level file; dropped when the level is unloaded.
+    std::shared_ptr<rt::ClassDomain> loadedDomain;
+    void hidePromoClips();
+    void prepareLevelReward();
+    void shared_object(int level, double score);
+    void Calc_total_levels();
+    void Conglistener();
+    void playAgainFun();
+    void mcNextagnfn();
+    void GotoHome_Fun();
+    void LevelRewardClaim();
+    void BonuxboxFun();
+    void AdsFun_1();
+    void unloadLevel();
+    rt::ClipRef completionPanel(); // the level's mcGameCong
+    rt::ClipRef congMc();          // its completion animation
+    void showPromotionOnCompletion();
+    void displayIncentivizedAd();  // every rewarded video starts here
+    // The help panel's pages.
+    void gotoNext();
+    void gotoPrev();
+    void gotoClose();
+
     // --- the running level: MC's only child, MainRefMc, and its controller
     rt::ClipRef MC();
     rt::ClipRef MainRefMc();
@@ -125,7 +159,17 @@ class Shell final : public svc::ServiceHost {
     void updateCoins();                // every visible coin text shows totalCoins
     void LangChangeFor_DefaultPanel(); // what a language change does beyond the language page
     void Refill_Life();                // a click on the hearts outside a level
+    void saveVariale();                // the heart flag LifeFill_<LifeFill_Count> and the count saved
+    void Refill_Life2();               // the heart-repair dialogs from a level
+    void ResetLevel();                 // the lose panel filled and wired
+    void deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int objects, int from);
+    void reduceHint(std::function<void(bool)> callback, int level, int objects, int from);
     void ResetTime();                  // a shell panel over a running level closed
+    void logLevelStartEvent(int level); // analytics "LEVEL_START"
+    void logLevelEndEvent(int level);   // analytics "LEVEL_END"
+    void AutoSave();                    // the background cloud save
+    void submitScore();                 // the leaderboard score, when signed in
+    void RateStrategy(int level);       // the rating prompt after some completions
     void doWatchVideoAction() override;
     void processUpdateXML(const std::string& releasedVersion) override;
 
@@ -173,13 +217,10 @@ class Shell final : public svc::ServiceHost {
     void frame9();
     void goTo(const char* label);
     void after(double ms, const char* label);
-    void hidePromoClips();
     void startLoad(const std::string& name, bool panel);
     void reachTitleWhenReady();
     void wireClick(const rt::ClipRef& c, const void* key, std::function<void()> fn);
 
-    ShellEnv env_;
-    rt::Owner owner_;
     rt::ClipRef doc_;
     std::shared_ptr<rt::ClassDomain> ownDomain_;
     std::shared_ptr<rt::ClassDomain> sndAD_;
@@ -187,6 +228,10 @@ class Shell final : public svc::ServiceHost {
     bool panelsLoaded_ = false;
     bool commonLoaded_ = false;
     bool titleReached_ = false;
+    std::unique_ptr<level_api::ShellAccess> levelBridge_;
+    bool rewardClaimedNow_ = false; // the level reward was claimed on the completion showing now
+    rt::TimerId rewardTimer_ = 0;
+    bool helpStoppedCountdown_ = false;
 };
 
 } // namespace qv::shell

@@ -94,8 +94,10 @@ void Shell::frame4() {
         if (auto c = docChild(n)) c->setVisible(true);
     if (auto b = docChild("newReleaseButton"))
         if (auto t = b->child("txt1")) t->gotoAndStop(f.Language);
-    if (f.isXmlComplete)
+    if (f.isXmlComplete) {
         if (auto d = docChild("NewDummy")) d->setVisible(false);
+        promotion.followLanguage();
+    }
     after(1000, "admob");
     f.CloudOrLocal = 0;
     if (auto sync = docChild("SYNC_POP"))

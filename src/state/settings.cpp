@@ -34,6 +34,7 @@ bool loadSettings(const std::string& path, Settings& s, std::string* error) {
     str("developerPage", s.developerPage);
     str("fallbackPromoLink", s.fallbackPromoLink);
     str("fallbackPromoName", s.fallbackPromoName);
+    str("fallbackPromoNameCong", s.fallbackPromoNameCong);
     str("feedbackMailTo", s.feedbackMailTo);
     str("facebook", s.facebook);
     str("instagram", s.instagram);

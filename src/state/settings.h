@@ -19,7 +19,8 @@ struct Settings {
     std::string storePage;
     std::string developerPage;
     std::string fallbackPromoLink;
-    std::string fallbackPromoName;
+    std::string fallbackPromoName;     // the start-up new-release button's, before the feed has answered
+    std::string fallbackPromoNameCong; // the completion panel's twin of it
     std::string feedbackMailTo;
     std::vector<std::string> feedbackMailCc;
     std::string facebook, instagram, twitter, whatsapp;

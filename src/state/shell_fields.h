@@ -66,6 +66,12 @@
     X(Number, LastShownPromo, 0.0, Restored)                                                                 \
     X(String, CurChange, "1", Restored)                                                                      \
     X(Boolean, isNotificationDenied, false, Restored)                                                        \
+    /* new-release promotion and the leave-the-game prompt */                                                \
+    X(String, ChangeID, "", Memory)                                                                          \
+    X(String, PromoURL, "", Memory)                                                                          \
+    X(String, PromoGameName, "", Memory)                                                                     \
+    X(String, MyAirID, "", Memory)                                                                           \
+    X(String, UrlSGet1, "", Memory)                                                                          \
     /* shared, not persisted */                                                                              \
     X(Int, walkNO, 0, Memory)                                                                                \
     X(Int, starCount, 0, Memory)                                                                             \

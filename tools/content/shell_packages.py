@@ -1,5 +1,6 @@
 """The shell's own library (Quorvane), the common-UI file and the five panel files."""
 
+import lang
 from qpk import Package, box, button, caption, child, panel, plain_caption, shape_symbol, text_field
 
 W, H = 1280, 768
@@ -49,12 +50,14 @@ def shell_library():
         child("enter_inside", button(p, "btn_stay", "stay", 220, 80, fill="#7ed36b"), 140, 80)]})
     p.require("exit_panel_sym", children=["exit_btn", "enter_inside"])
 
+    # The leave-the-game prompt: its text and its two buttons are localised clips the code sends to
+    # the language's frame each time the prompt opens.
     shape_symbol(p, "ask_box", 700, 360, "#1f3b2f", line="#b3ffc7", r=28)
     p.add("askpanel_sym", {"frames": 1, "children": [
         child("dim", "popup_dim"), child("box", "ask_box"),
         child("txt1", plain_caption(p, "ask_txt", "leave_q", 620, 120, 34), 0, -60),
-        child("yes", button(p, "btn_yes", "yes", 200, 76), -130, 90),
-        child("no", button(p, "btn_no", "no", 200, 76, fill="#d3d3d3"), 130, 90)]})
+        child("yes", localised_button(p, "ask_yes", "yes", 200, 76), -130, 90),
+        child("no", localised_button(p, "ask_no", "no", 200, 76, fill="#d3d3d3"), 130, 90)]})
     p.require("askpanel_sym", children=["txt1", "yes", "no"])
 
     shape_symbol(p, "reward_box", 700, 360, "#2f2a14", line="#ffe9a3", r=28)
@@ -64,11 +67,19 @@ def shell_library():
         child("claim", plain_caption(p, "claim_caption", "claim", 240, 80, 34, "#3a2100", True), 0, 90)]})
     p.require("rewardPanel_sym", children=["rwd_txt", "claim"])
 
-    # The start-up promotion button and its companions.
+    # The start-up promotion: a frame with the promoted game's picture (the placeholder until the
+    # promotion content has loaded) and the new-release button below it.
     nr_txt = plain_caption(p, "new_release_txt", "new_release", 220, 50, 26, "#ffffff", True)
-    p.add("newRelease_sym", {"frames": 1, "shape": box(240, 70, "#d9432f", "#ffffff", r=20),
+    p.add("newRelease_sym", {"frames": 1, "shape": box(240, 64, "#d9432f", "#ffffff", r=20),
                              "children": [child("txt1", nr_txt)]})
-    shape_symbol(p, "promo_frame", 260, 200, "#00000000", line="#ffffff")
+    shape_symbol(p, "promo_frame", 244, 164, "#00000000", line="#ffffff", mouseEnabled=False)
+    p.add("promo_dummy_star", {"frames": 1, "shape": box(70, 70, "#ffd36b", "#8a5a00", kind="ellipse"),
+                               "mouseEnabled": False})
+    p.add("promo_dummy", {"frames": 1, "shape": box(228, 148, "#2a3b6b", r=14),
+                          "mouseEnabled": False, "mouseChildren": False,
+                          "children": [child("star", "promo_dummy_star", 0, -18),
+                                       child("label", caption(p, "more_games", 210, 40, 22, "#ffffff", True),
+                                             0, 46)]})
     p.add("promo_holder", {"frames": 1})
 
     # The daily-gift button and gift box.
@@ -110,10 +121,10 @@ def shell_library():
         child("titlemc", "holder", 0, 0, frames=9),
         child("earnmc1", "holder", 0, 0, frames=screens),
         child("Hmc1", "holder", 0, 0, frames=screens),
-        child("PromoFrame", "promo_frame", 1130, 660, frames=every, visible=False),
-        child("NewDummy", "promo_holder", 1130, 660, frames=every, visible=False),
-        child("OutMc", "promo_holder", 1130, 660, frames=every, visible=False),
-        child("newReleaseButton", "newRelease_sym", 1130, 720, frames=every, visible=False),
+        child("NewDummy", "promo_dummy", 1140, 590, frames=every, visible=False),
+        child("OutMc", "promo_holder", 1140, 590, frames=every, visible=False),
+        child("PromoFrame", "promo_frame", 1140, 590, frames=every, visible=False),
+        child("newReleaseButton", "newRelease_sym", 1140, 700, frames=every, visible=False),
         child("bonus", "bonus_sym", 110, 110, frames=screens, visible=False),
         child("BonusBox", "bonusbox_sym", 640, 384, frames=screens, visible=False),
         child("versiontxt", "version_text", 1140, 750, frames=every),
@@ -146,6 +157,18 @@ def shell_library():
     p.sound("Heart_Gain", "sine", [523, 659, 784, 1047], 90, 0.35)
     p.sound("failure", "saw", [330, 262, 196], 200, 0.3)
     return p
+
+
+def localised_button(pkg, name, text_id, w=220, h=70, fill="#f4a62a", color="#3a2100", size=28, line="#7a4a00"):
+    """A button that is itself a localised clip: one frame per language over its shape, which the code
+    sends to the language's frame (stopped on frame 1 until then)."""
+    return pkg.add(name, {
+        "captions": lang.captions(text_id),
+        "shape": box(w, h, fill, line, r=h / 3),
+        "text": {"x": -(w - 16) / 2, "y": -(h - 10) / 2, "w": w - 16, "h": h - 10, "size": size, "color": color,
+                 "align": "center", "bold": True},
+        "actions": {"1": ["stop"]},
+    })
 
 
 def add_doc_child(pkgs, c, required=True, layer="screen"):

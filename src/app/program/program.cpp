@@ -29,6 +29,9 @@ namespace qv::app {
 
 namespace {
 
+// The store's own link form (market://details?id=...) may leave the game besides web and mail links.
+const std::vector<std::string> kStoreSchemes{"market"};
+
 // Everything one run of the game is made of, in the order it must be built and torn down.
 class Program final : public GameHost {
   public:
@@ -38,9 +41,9 @@ class Program final : public GameHost {
           curl_(loop_, rt::CurlClientConfig{settings_.caFile, "Quorvane"}), scripted_(loop_, &curl_),
           state_(std::move(storageDir)) {
         if (o.headless)
-            links_ = std::make_unique<rt::RecordingLinkOpener>();
+            links_ = std::make_unique<rt::RecordingLinkOpener>(kStoreSchemes);
         else
-            links_ = std::make_unique<rt::SystemLinkOpener>();
+            links_ = std::make_unique<rt::SystemLinkOpener>(kStoreSchemes);
         auto registry = std::make_shared<rt::BehaviourRegistry>();
         level_api::registerCommonBehaviours(*registry);
         behaviours_ = registry;

@@ -9,10 +9,13 @@ namespace qv::rt::content {
 std::string Scope::where() const {
     std::string w = outer ? outer->where() : std::string();
     if (part.empty()) return w;
-    if (!w.empty()) w += ", ";
-    w += part;
-    if (index) w += " " + std::to_string(index);
-    if (!name.empty()) w += index ? " (" + std::string(name) + ")" : " " + std::string(name);
+    if (!w.empty()) w.append(", ");
+    w.append(part);
+    if (index) w.append(" ").append(std::to_string(index));
+    if (!name.empty()) {
+        w.append(index ? " (" : " ").append(name);
+        if (index) w.append(")");
+    }
     return w;
 }
 
