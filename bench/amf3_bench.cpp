@@ -31,17 +31,32 @@ Value benchRecord() {
     return r;
 }
 
-// About a megabyte of numbers, texts and flags in small objects, as a large record would hold them.
-Value bulkValue() {
+// About a megabyte each: what a large value is mostly made of decides the speed, so three kinds.
+Value bulkNumbers() {
     Value list = Value::newArray();
-    for (int i = 0; i < 24000; ++i) {
+    for (int i = 0; i < 160000; ++i)
+        list.array()->dense.push_back(i % 2 ? Value(i * 0.5) : Value(i));
+    return list;
+}
+
+Value bulkTexts() {
+    Value list = Value::newArray();
+    for (int i = 0; i < 1000; ++i)
+        list.array()->dense.push_back(Value(std::to_string(i) + std::string(1000, 'x')));
+    return list;
+}
+
+Value bulkRecords() {
+    Value list = Value::newArray();
+    for (int i = 0; i < 17500; ++i) {
         Value o = Value::newObject();
         o.set("id", i);
         o.set("score", i * 0.25);
         o.set("name", "level entry " + std::to_string(i));
         o.set("done", i % 3 == 0);
-        o.set("stars", Value::newArray());
-        o.get("stars").array()->dense = {Value(1), Value(2.5), Value(i)};
+        Value stars = Value::newArray();
+        stars.array()->dense = {Value(1), Value(2.5), Value(i)};
+        o.set("stars", stars);
         list.array()->dense.push_back(o);
     }
     return list;
@@ -71,7 +86,8 @@ void BM_EncodeSaveRecord(benchmark::State& state) {
 BENCHMARK(BM_EncodeSaveRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeBulk(benchmark::State& state) {
-    const std::vector<uint8_t> bytes = encodeAmf3(bulkValue()).bytes;
+    Value (*const make[])() = {bulkNumbers, bulkTexts, bulkRecords};
+    const std::vector<uint8_t> bytes = encodeAmf3(make[state.range(0)]()).bytes;
     for (auto _ : state) {
         Amf3Result r = decodeAmf3(bytes);
         benchmark::DoNotOptimize(r.value);
@@ -79,7 +95,8 @@ void BM_DecodeBulk(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_DecodeBulk)->Unit(benchmark::kMillisecond);
+// 0: numbers, 1: texts, 2: small records
+BENCHMARK(BM_DecodeBulk)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One save as the shell makes it. The spread matters more than the mean here: a slow flush now and
 // then is what a player would notice, so the median and the 99th percentile are reported.

@@ -18,8 +18,8 @@ void FeedbackMail::ContactDetails() {
     if (!t) return;
     const std::string bit = host_.settings().build;
     f.GameName = kGameName;
-    f.MyMess = std::string(t->greeting) + "\n" + "\n" + t->game + f.GameName + "\n" + t->version + f.version + bit +
-               "\n" + "\n" + t->issue + "\n" + t->level + "\n" + t->comment;
+    f.MyMess = std::string(t->greeting) + "\n" + "\n" + t->game + f.GameName + "\n" + t->version + f.version +
+               bit + "\n" + "\n" + t->issue + "\n" + t->level + "\n" + t->comment;
     f.subj = t->subject;
     f.MySpecs = std::string(t->os) + f.MyOS + "\n" + t->manufacturer + f.MyManufacturer + "\n" + t->model +
                 f.MyModel + "\n" + "\n" + f.MyMess;

@@ -34,9 +34,14 @@ std::string entryAttribute(const rt::XmlDocument& feed, const char* element, dou
 
 } // namespace
 
-Promotion::Promotion(ServiceHost& host) : host_(host), owner_(host.loop(), "promotion") {}
+Promotion::Promotion(ServiceHost& host) : host_(host) {}
 
 Promotion::~Promotion() = default;
+
+rt::Owner& Promotion::owner() {
+    if (!owner_) owner_ = std::make_unique<rt::Owner>(host_.loop(), "promotion");
+    return *owner_;
+}
 
 std::string Promotion::cachePath() const {
     const std::string& dir = host_.state().f.path.empty() ? host_.state().storageDir() : host_.state().f.path;
@@ -75,7 +80,7 @@ void Promotion::PromoteGame() {
     rt::WebCallbacks cb;
     cb.onComplete = [this](const rt::WebResponse& r) { PromoteXML_Complete(r.text()); };
     cb.onError = [this](const rt::WebError& e) { host_.trace("promotion feed failed: " + e.message); };
-    host_.web().get(owner_, url, std::move(cb), options);
+    host_.web().get(owner(), url, std::move(cb), options);
 }
 
 void Promotion::PromoteXML_Complete(const std::string& text) {
@@ -112,7 +117,7 @@ void Promotion::ChangePromo() {
         return;
     }
     // The old pictures go before the new ones are fetched, off the feed's own turn.
-    host_.loop().setTimeout(owner_, 0, [this] {
+    host_.loop().setTimeout(owner(), 0, [this] {
         std::error_code ec;
         std::filesystem::remove(cachePath(), ec);
         if (ec) {
@@ -153,7 +158,7 @@ void Promotion::downloadContent() {
     };
     // Nothing is cached, so the next launch asks again.
     cb.onError = [this](const rt::WebError& e) { host_.trace("promotion download failed: " + e.message); };
-    host_.web().get(owner_, url, std::move(cb), options);
+    host_.web().get(owner(), url, std::move(cb), options);
 }
 
 void Promotion::dropCache(const std::string& why) {
@@ -208,7 +213,7 @@ void Promotion::Promo_READ_Complete(const rt::ClipRef& content) {
 void Promotion::showEntry() {
     if (!moviedm_) return;
     if (rt::ClipRef newRelease = moviedm_->child("newRelease"))
-        newRelease->gotoAndStop(static_cast<int>(host_.state().f.LastShownPromo));
+        newRelease->gotoAndStop(rt::Value(host_.state().f.LastShownPromo).toInt());
 }
 
 void Promotion::followLanguage() {

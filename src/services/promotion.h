@@ -106,8 +106,12 @@ class Promotion {
     void askYes();
     void askNo();
 
+    // The requests and timers of the promotion; made on first use, since the host's loop is not
+    // ready while the host is being built.
+    rt::Owner& owner();
+
     ServiceHost& host_;
-    rt::Owner owner_;
+    std::unique_ptr<rt::Owner> owner_;
     std::optional<rt::XmlDocument> feed_;
     std::unique_ptr<rt::ContentLoader> loader_;
     rt::ClipRef moviedm_;

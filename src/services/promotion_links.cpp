@@ -117,7 +117,7 @@ void Promotion::LoadExternalOffers() {
         host_.processUpdateXML(e ? e->attribute("id") : std::string());
     };
     cb.onError = [this](const rt::WebError& e) { host_.trace("offers feed failed: " + e.message); };
-    host_.web().get(owner_, url, std::move(cb), options);
+    host_.web().get(owner(), url, std::move(cb), options);
 }
 
 } // namespace qv::svc

@@ -60,7 +60,7 @@ void Shell::continueFun() {
         std::string label = levelLabel();
         if (levelResting(label)) return;
         rt::ClipRef settingsPanel = l->mcSettings();
-        bool settingsOpen = settingsPanel && settingsPanel->parent() == l->gameMc().get();
+        bool settingsOpen = settingsPanel && l->gameMc() && l->gameMc()->contains(settingsPanel.get());
         if (settingsOpen) {
             // The settings panel keeps the level paused until it is closed itself.
             if (auto ch = l->mySoundChanel()) ch->stop();

@@ -27,7 +27,10 @@ Shell::Shell(ShellEnv env, state::ShellState& s)
     : env_(std::move(env)), owner_(env_.loop, "shell"), st(s), f(s.f), levelMap(*this), loadingPage(*this), story(*this), worldChoice(*this),
       settingsPage(*this), languagePage(*this), popups(*this), ratingPrompt(*this), updateAlert(*this),
       sound(*this), promotion(*this), games(*this), adverts(*this), network(*this), feedback(*this),
-      analytics(*this), gift(*this), shop(*this), hints(*this) {}
+      analytics(*this), gift(*this), shop(*this), hints(*this), hearts(*this) {
+    promotion.onNewRelease = [this](const std::string& name) { analytics.logNewReleaseEvent(name); };
+    wireEconomyDialogs();
+}
 
 Shell::~Shell() {
     owner_.cancelAll();
@@ -85,9 +88,10 @@ void Shell::bindFrames() {
     doc_->addFrameScript(6, [this] { frame7(); });
     doc_->addFrameScript(7, [this] { frame8(); });
     doc_->addFrameScript(8, [this] { frame9(); });
-    // The screens that later parts of the shell build hold the timeline for now.
-    for (int i = 9; i < 15; ++i)
-        doc_->addFrameScript(i, [this] { doc_->stop(); });
+    // Frames 10 to 15: each screen builds itself anew on every entry.
+    Screen* screens[] = {&levelMap, &loadingPage, &story, &worldChoice, &settingsPage, &languagePage};
+    for (int i = 0; i < 6; ++i)
+        doc_->addFrameScript(9 + i, [s = screens[i]] { s->enter(); });
 }
 
 rt::ClipRef Shell::docChild(std::string_view name) {

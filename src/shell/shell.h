@@ -18,6 +18,7 @@
 #include "services/daily_gift.h"
 #include "services/feedback_mail.h"
 #include "services/game_services.h"
+#include "services/hearts.h"
 #include "services/hints.h"
 #include "services/network_push.h"
 #include "services/promotion.h"
@@ -84,6 +85,24 @@ class Shell final : public svc::ServiceHost {
     std::shared_ptr<const rt::SoundDef> findSound(std::string_view linkage) override;
     int shellFrame() const override;
     void trace(const std::string& line) override;
+    rt::AdsClient* adsClient() override { return env_.ads; }
+    rt::AnalyticsClient* analyticsClient() override { return env_.analytics; }
+    rt::PushClient* pushClient() override { return env_.push; }
+    rt::GamesClient* gamesClient() override { return env_.games; }
+    rt::NetworkMonitor* cloudMonitor() override { return network.CloudMonitor2(); }
+    svc::Analytics* analyticsService() override { return &analytics; }
+    svc::VideoPanels videoPanels() override;
+    // What the economy asks of the shell and of the running level (economy_glue.cpp).
+    svc::Economy economy() override { return {&shop, &gift, &hearts, &hints}; }
+    bool levelLoaded() override;
+    rt::ClipRef levelGameMc() override;
+    void levelCall(svc::LevelCall call) override;
+    void cloudAutoSave() override { AutoSave(); }
+    void recountLevels() override { Calc_total_levels(); }
+    void leaveLevel() override { MainMenu(); }
+    void mapFillLife() override;
+    void mapLevelCheck() override;
+    void wireEconomyDialogs(); // the heart dialogs' and the gift notice's buttons
 
     // --- content files and library classes
     void loadSwf();
@@ -114,6 +133,7 @@ class Shell final : public svc::ServiceHost {
 
     // --- the level road: loading, hand-over, completion, leaving
     const std::string& contentDir() const { return env_.contentDir; }
+    const ShellEnv& env() const { return env_; }
     std::shared_ptr<const rt::ClassDomain> sharedClassDomain() const { return sndAD_; }
     // What a level may use of the shell.
     level_api::ShellAccess& levelBridge();
@@ -134,7 +154,7 @@ class Shell final : public svc::ServiceHost {
     rt::ClipRef completionPanel(); // the level's mcGameCong
     rt::ClipRef congMc();          // its completion animation
     void showPromotionOnCompletion();
-    void displayIncentivizedAd();  // every rewarded video starts here
+    void displayIncentivizedAd() override; // every rewarded video starts here
     // The help panel's pages.
     void gotoNext();
     void gotoPrev();
@@ -170,6 +190,8 @@ class Shell final : public svc::ServiceHost {
     void AutoSave();                    // the background cloud save
     void submitScore();                 // the leaderboard score, when signed in
     void RateStrategy(int level);       // the rating prompt after some completions
+    void logRatingEvent(const std::string& item); // analytics "RATE", item: where the rating was asked for
+    void logLanguageEvent(const std::string& key); // analytics "LANGUAGE"
     void doWatchVideoAction() override;
     void processUpdateXML(const std::string& releasedVersion) override;
 
@@ -195,6 +217,7 @@ class Shell final : public svc::ServiceHost {
     svc::DailyGiftBox gift;
     svc::CoinShop shop;
     svc::Hints hints;
+    svc::Hearts hearts;
 
     // Shell members that belong to its screens.
     std::shared_ptr<level_api::CommonCode> commonObj;

@@ -54,6 +54,7 @@ void Shell::frame2() {
     f.firstTime = false;
 
     st.startupRead();
+    popups.start();
     f.CurMore = 0;
     f.isNotificationDenied = false;
     hidePromoClips();
@@ -151,15 +152,7 @@ void Shell::frame8() {
     arrSwfUrl = {"S_TITLE_panel", "S_EARNCOIN_panel", "S_LEVELS_panel", "S_HSW_panel", "S_LANGUAGE_panel"};
     loadSwf();
     if (auto exitPanel = docChild("exit_panel")) exitPanel->setVisible(false);
-    if (auto reward = docChild("rewardPanel")) {
-        if (f.IsUpdateClicked && f.version1 == f.CurrentVer) {
-            for (const char* n : {"rwd_txt", "claim"})
-                if (auto t = reward->child(n)) t->gotoAndStop(f.Language);
-            reward->setVisible(true);
-        } else {
-            reward->setVisible(false);
-        }
-    }
+    updateAlert.applyRewardRule(true);
 }
 
 } // namespace qv::shell

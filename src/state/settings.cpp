@@ -43,12 +43,15 @@ bool loadSettings(const std::string& path, Settings& s, std::string* error) {
     str("levelSigningPublicKey", s.levelSigningPublicKey);
     str("caFile", s.caFile);
     str("build", s.build);
-    auto cc = j.find("feedbackMailCc");
-    if (cc != j.end() && cc->is_array()) {
-        s.feedbackMailCc.clear();
-        for (auto& e : *cc)
-            if (e.is_string()) s.feedbackMailCc.push_back(e.get<std::string>());
-    }
+    auto list = [&](const char* key, std::vector<std::string>& out) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_array()) return;
+        out.clear();
+        for (auto& e : *it)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+    };
+    list("feedbackMailCc", s.feedbackMailCc);
+    list("contactPageMailCc", s.contactPageMailCc);
     return true;
 }
 

@@ -23,6 +23,7 @@ struct Settings {
     std::string fallbackPromoNameCong; // the completion panel's twin of it
     std::string feedbackMailTo;
     std::vector<std::string> feedbackMailCc;
+    std::vector<std::string> contactPageMailCc; // the contact page's copies (one address differs)
     std::string facebook, instagram, twitter, whatsapp;
     std::string levelSigningPublicKey; // hex, Ed25519
     std::string caFile;                // extra CA bundle for the remote hosts, "" for the system's

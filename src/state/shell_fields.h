@@ -45,6 +45,11 @@
     X(Boolean, GofferTimeFinish, true, Restored)                                                             \
     X(Number, GsaveTime, 0.0, Restored)                                                                      \
     X(Number, GtaotalRtime, 86401.0, SavedOnly)                                                              \
+    /* economy: the purchase waiting for coins, the shop's argument, the next gift, the gift tick */         \
+    X(Int, sselectedState, 0, Memory)                                                                        \
+    X(Int, selectedState, 0, Memory)                                                                         \
+    X(Number, RandomBonus, 0.0, Memory)                                                                      \
+    X(Boolean, GiftInterval, false, Memory)                                                                  \
     /* language and sound */                                                                                 \
     X(String, Language, "english", Restored)                                                                 \
     X(String, Langstr, "", Restored)                                                                         \
@@ -121,4 +126,8 @@
     X(String, subj, "", Memory)                                                                              \
     X(String, MySpecs, "", Memory)                                                                           \
     X(Int, EFFNO, -1, Memory)                                                                                \
-    X(Boolean, isXmlComplete, false, Memory)
+    X(Boolean, isXmlComplete, false, Memory)                                                                 \
+    /* adverts, network monitor and push */                                                                  \
+    X(String, appID, "", Memory)                                                                             \
+    X(String, Rewaredvideoads, "", Memory)                                                                   \
+    X(Boolean, isNetworkFailed, false, Memory)

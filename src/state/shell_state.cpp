@@ -89,8 +89,9 @@ void ShellState::retriveDatas1() {
     if (f.ssst < 1 || f.ssst > kLevels) f.ssst = defaults.ssst;
     if (f.LifeFill_Count < 0 || f.LifeFill_Count > 5) f.LifeFill_Count = defaults.LifeFill_Count;
     int32_t* flags[] = {&f.LifeFill_1, &f.LifeFill_2, &f.LifeFill_3, &f.LifeFill_4, &f.LifeFill_5};
-    for (int32_t* fl : flags)
-        if (*fl != 0 && *fl != 1) *fl = *fl > 0 ? 1 : 0;
+    // The broken hearts are hearts 1 to the count: flags that tell another story follow the count.
+    for (int i = 0; i < 5; ++i)
+        *flags[i] = i < f.LifeFill_Count ? 1 : 0;
     if (f.RewardStance > 3) f.RewardStance = defaults.RewardStance;
     if (languageIndex(f.Language) == 0) f.Language = defaults.Language;
     if (!f.Langstr.empty()) {

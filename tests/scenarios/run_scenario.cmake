@@ -3,7 +3,7 @@
 #   cmake -DQV=quorvane -DSCENARIO=dir -DCONTENT=dir -DWORK=dir [-DUPDATE=1] -P run_scenario.cmake
 # A folder seed/ in the scenario is copied into the data folder first (a damaged save, say). A file
 # runN.rc holds the exit code that launch must end with (0 when absent). A file runN.files lists the
-# data folder after that launch, one "NAME empty|nonempty" a line, sorted. UPDATE=1 writes the expected
+# data folder after that launch, one "NAME empty|nonempty|folder" a line, sorted. UPDATE=1 writes the expected
 # files from what the game printed, for a person to read and check before committing them.
 get_filename_component(SCENARIO "${SCENARIO}" ABSOLUTE)
 get_filename_component(WORK "${WORK}" ABSOLUTE)
@@ -48,6 +48,10 @@ foreach(run ${runs})
     list(SORT names)
     set(listing "")
     foreach(n ${names})
+      if(IS_DIRECTORY "${WORK}/data/${n}")
+        string(APPEND listing "${n} folder\n")
+        continue()
+      endif()
       file(SIZE "${WORK}/data/${n}" size)
       if(size EQUAL 0)
         string(APPEND listing "${n} empty\n")

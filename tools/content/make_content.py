@@ -11,7 +11,8 @@ import shell_packages  # noqa: E402
 
 # Each module adds the symbols of one screen or feature to the packages that carry them.
 CONTENT_MODULES = ["content_level_map", "content_loading", "content_story_world", "content_settings",
-                   "content_language"]
+                   "content_language", "content_economy", "content_adverts", "content_popups", "content_cloud", "content_level_panels",
+                   "content_levels"]
 
 
 def main():

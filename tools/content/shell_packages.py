@@ -60,12 +60,7 @@ def shell_library():
         child("no", localised_button(p, "ask_no", "no", 200, 76, fill="#d3d3d3"), 130, 90)]})
     p.require("askpanel_sym", children=["txt1", "yes", "no"])
 
-    shape_symbol(p, "reward_box", 700, 360, "#2f2a14", line="#ffe9a3", r=28)
-    p.add("rewardPanel_sym", {"frames": 1, "children": [
-        child("dim", "popup_dim"), child("box", "reward_box"),
-        child("rwd_txt", plain_caption(p, "rwd_caption", "update_thanks", 640, 120, 32), 0, -60),
-        child("claim", plain_caption(p, "claim_caption", "claim", 240, 80, 34, "#3a2100", True), 0, 90)]})
-    p.require("rewardPanel_sym", children=["rwd_txt", "claim"])
+    # The update reward panel is built with the update alert (content_popups.py).
 
     # The start-up promotion: a frame with the promoted game's picture (the placeholder until the
     # promotion content has loaded) and the new-release button below it.
@@ -82,12 +77,7 @@ def shell_library():
                                              0, 46)]})
     p.add("promo_holder", {"frames": 1})
 
-    # The daily-gift button and gift box.
-    p.add("bonus_sym", {"frames": 1, "shape": box(140, 140, "#f7c948", "#8a5a00", kind="ellipse"),
-                        "children": [child("label", caption(p, "gift", 150, 40, 22, "#3a2100", True), 0, 0)]})
-    panel(p, "bonusbox_sym", 520, 360, "#3d2a5c", "#e4c8ff",
-          children=[child("cointxt", text_field(p, "coin_text", 200, 50, 36, "#ffd36b"), 0, -60),
-                    child("txt2", plain_caption(p, "gift_caption", "gift", 400, 60, 32), 0, 60)])
+    # The daily-gift button and gift box are the economy's (content_economy.py).
 
     # Version texts, the debug text and the debug reset control.
     text_field(p, "version_text", 260, 30, 18, "#c8d4ff", align="right")
@@ -104,12 +94,7 @@ def shell_library():
                      child("a4", arrow, 300, 400, frames=4), child("a6", arrow, 300, 300, frames=6)],
     })
 
-    # Cloud-save bits the chain resets at start-up.
-    p.add("cloud_alert_sym", {"frames": 3, "actions": {"1": ["stop"]}})
-    p.add("sync_pop_sym", {"frames": 1, "children": [child("cloud_alert", "cloud_alert_sym")]})
-    p.add("save_icon_inner", {"frames": 2, "actions": {"1": ["stop"]},
-                              "shape": box(40, 40, "#8fd3ff", kind="ellipse")})
-    p.add("saveMc_sym", {"frames": 1, "children": [child("inner", "save_icon_inner")]})
+    # The cloud-save popups and the upload indicator come with the game services (content_cloud.py).
 
     every = [1, 15]
     screens = [9, 15]
@@ -121,19 +106,16 @@ def shell_library():
         child("titlemc", "holder", 0, 0, frames=9),
         child("earnmc1", "holder", 0, 0, frames=screens),
         child("Hmc1", "holder", 0, 0, frames=screens),
-        child("NewDummy", "promo_dummy", 1140, 590, frames=every, visible=False),
-        child("OutMc", "promo_holder", 1140, 590, frames=every, visible=False),
-        child("PromoFrame", "promo_frame", 1140, 590, frames=every, visible=False),
+        child("NewDummy", "promo_dummy", 1140, 584, frames=every, visible=False),
+        child("OutMc", "promo_holder", 1140, 584, frames=every, visible=False),
+        child("PromoFrame", "promo_frame", 1140, 584, frames=every, visible=False),
         child("newReleaseButton", "newRelease_sym", 1140, 700, frames=every, visible=False),
-        child("bonus", "bonus_sym", 110, 110, frames=screens, visible=False),
+        child("bonus", "bonus_sym", 110, 110, frames=[9, 10], visible=False),
         child("BonusBox", "bonusbox_sym", 640, 384, frames=screens, visible=False),
         child("versiontxt", "version_text", 1140, 750, frames=every),
         child("VerTxt", "version_text", 1140, 20, frames=every),
         child("Tutorial", "Tutorial_sym", 0, 0, frames=every),
-        child("SYNC_POP", "sync_pop_sym", 640, 384, frames=every, visible=False),
-        child("saveMc", "saveMc_sym", 1230, 60, frames=every, visible=False),
         child("askpanel", "askpanel_sym", 640, 384, frames=every, visible=False),
-        child("rewardPanel", "rewardPanel_sym", 640, 384, frames=every, visible=False),
         child("exit_panel", "exit_panel_sym", 640, 384, frames=every, visible=False),
         child("popupMc", "popupMc_sym", 640, 384, frames=every, visible=False),
         child("alertmsg", "debug_text", 320, 660, frames=every),
@@ -204,7 +186,7 @@ def common_ui():
                                              "color": "#ffffff"},
                                     "behaviour": "ClickThroughCaption"})
     p.add("numtext1_sym", {"frames": 1, "children": [child("txt", text_field(p, "pop_txt", 120, 50, 34, "#ff4444",
-                                                                             "-5", bold=True))]})
+                                                                             "", bold=True))]})
     p.add("numtext", {"frames": 15, "behaviour": "HudPopup",
                       "children": [child("numtext1", "numtext1_sym",
                                          keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
@@ -244,19 +226,8 @@ def title_panel():
 
 
 def earncoin_panel():
-    p = Package("S_EARNCOIN_panel")
-    eye = p.add("keeper_eye", {"frames": 2, "shape": box(20, 20, "#000000", kind="ellipse")})
-    head = p.add("keeper_head", {"frames": 2, "shape": box(90, 90, "#f1c27d", kind="ellipse"),
-                                 "children": [child("eye", eye, 15, -10)]})
-    granpa = p.add("keeper", {"frames": 2, "shape": box(120, 160, "#6b4f2a", r=30),
-                              "children": [child("head", head, 0, -110)]})
-    shop = p.add("shop_sym", {"frames": 1, "children": [child("granpa", granpa, -220, 40)]})
-    p.add("earncoin_panel_mc", {"frames": 1, "shape": box(800, 520, "#203a2a", "#b6ff8f", r=30, x=240, y=124),
-                                "children": [child("shop", shop, 640, 384)]})
-    p.require("earncoin_panel_mc", children=["shop.granpa.head.eye"])
-    p.add("mcHintPuzzleContainer_mc", {"frames": 2, "actions": {"1": ["stop"]},
-                                       "shape": box(700, 420, "#2a203a", "#d9b6ff", r=30, x=290, y=174)})
-    return p
+    # The coin shop and the hint panel are the economy's (content_economy.py).
+    return Package("S_EARNCOIN_panel")
 
 
 def levels_panel():

@@ -27,6 +27,14 @@ Resolved resolvePath(const rt::ClipRef& document, std::string_view path) {
     if (path.empty()) return {nullptr, "empty path"};
     rt::ClipRef at = document;
     size_t start = 0;
+    // What the game shows over its document (a rewarded video, a service's own view) is named from
+    // the stage, the way pathOf names it.
+    constexpr std::string_view kStage = "(stage).";
+    if (path.substr(0, kStage.size()) == kStage) {
+        if (!document->stage()) return {nullptr, "not found: " + std::string(path) + " (no stage)"};
+        at = document->stage()->root();
+        start = kStage.size();
+    }
     while (true) {
         size_t dot = path.find('.', start);
         std::string_view seg = path.substr(start, dot == std::string_view::npos ? path.npos : dot - start);

@@ -9,9 +9,15 @@
 #include "app/game_host.h"
 #include "app/headless/headless_driver.h"
 #include "app/program/options.h"
+#include "app/program/service_app.h"
+#include "app/program/outside_services.h"
+#include "app/program/service_games.h"
+#include "app/program/service_clock.h"
 #include "app/program/service_script.h"
 #include "app/window/window.h"
 #include "level_api/common_code.h"
+#include "level_engine/level_file_check.h"
+#include "level_engine/level_behaviours.h"
 #include "runtime/content/behaviour_registry.h"
 #include "runtime/events/activity_log.h"
 #include "runtime/media/sound_backend.h"
@@ -38,20 +44,34 @@ class Program final : public GameHost {
     Program(const LaunchOptions& o, state::Settings settings, std::string storageDir)
         : options_(o), settings_(std::move(settings)), loop_(o.headless), stage_(loop_),
           sound_(loop_, o.headless ? nullptr : rt::openAudioBackend()),
-          curl_(loop_, rt::CurlClientConfig{settings_.caFile, "Quorvane"}), scripted_(loop_, &curl_),
-          state_(std::move(storageDir)) {
+          curl_(loop_, rt::CurlClientConfig{settings_.caFile, "Quorvane"}), scripted_(loop_, nullptr),
+          state_(std::move(storageDir)), outside_(loop_, stage_, state_.storageDir()),
+          games_(loop_, std::filesystem::path(state_.storageDir()) / "games") {
         if (o.headless)
             links_ = std::make_unique<rt::RecordingLinkOpener>(kStoreSchemes);
         else
             links_ = std::make_unique<rt::SystemLinkOpener>(kStoreSchemes);
         auto registry = std::make_shared<rt::BehaviourRegistry>();
         level_api::registerCommonBehaviours(*registry);
+        level_engine::registerLevelBehaviours(*registry, level_engine::LevelPlatform{loop_, sound_, nullptr});
+        shell::registerShellBehaviours(*registry);
         behaviours_ = registry;
         scripts_.add("web", [this](const std::vector<std::string>& a) { return scriptWeb(scripted_, a); });
+        scripts_.add("app", [this](const std::vector<std::string>& a) { return scriptApp(app_, a); });
+        addOutsideServiceScripts(scripts_, outside_, scripted_, settings_.probeAddress);
+        scripts_.add("games", [this](const std::vector<std::string>& a) { return scriptGames(games_, a); });
+        scripts_.add("clock", [this](const std::vector<std::string>& a) { return scriptClock(shell_->gift.clock(), a); });
         stage_.setTraceSink([](const std::string& line) { rt::logActivity("trace", line); });
         shell_ = std::make_unique<shell::Shell>(shell::ShellEnv{loop_, stage_, app_, sound_, web(), *links_,
-                                                                settings_, behaviours_, o.contentDir},
+                                                                settings_, behaviours_, o.contentDir,
+                                                                &outside_.ads, &outside_.analytics, &outside_.push,
+                                                                &games_,
+                                                                [](const rt::Package& pkg, const rt::ClassDomain& d) {
+                                                                    return level_engine::checkLevelFile(pkg, d);
+                                                                }},
                                                 state_);
+        // The game services' leaderboard view is drawn from the program's own library.
+        games_.setViewHost(&stage_, [this](std::string_view symbol) { return shell_->getClass(symbol); });
     }
 
     ~Program() override {
@@ -93,6 +113,8 @@ class Program final : public GameHost {
     std::unique_ptr<rt::LinkOpener> links_;
     std::shared_ptr<const rt::BehaviourRegistry> behaviours_;
     state::ShellState state_;
+    OutsideStandIns outside_;
+    rt::StandInGames games_;
     std::unique_ptr<shell::Shell> shell_;
     ServiceScripts scripts_;
 };

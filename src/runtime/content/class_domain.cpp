@@ -73,6 +73,12 @@ bool ClassDomain::hasPackage(std::string_view name) const {
     return false;
 }
 
+std::shared_ptr<const Package> ClassDomain::package(std::string_view name) const {
+    for (auto& p : packages_)
+        if (p->name == name) return p;
+    return nullptr;
+}
+
 std::vector<std::string> ClassDomain::packageNames() const {
     std::vector<std::string> out;
     for (auto& p : packages_)

@@ -47,6 +47,8 @@ class ClassDomain final : public SymbolSource, public std::enable_shared_from_th
     // nothing added) a package already loaded here or one that would redefine a name of this domain.
     bool install(std::shared_ptr<const Package> package);
     bool hasPackage(std::string_view name) const;
+    // A package installed here (parents not asked), null when none has that name.
+    std::shared_ptr<const Package> package(std::string_view name) const;
     std::vector<std::string> packageNames() const;
 
   private:

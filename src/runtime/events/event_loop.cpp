@@ -104,6 +104,17 @@ void EventLoop::cancelOwner(uint64_t ownerId) {
         if (t.owner == ownerId) t.serial = 0;
 }
 
+size_t EventLoop::ownedCount(uint64_t ownerId) const {
+    size_t n = 0;
+    for (auto& [id, t] : timers_)
+        n += t.owner == ownerId;
+    for (auto& l : listeners_)
+        n += l.owner == ownerId && l.fn;
+    for (auto& t : tweens_)
+        n += t.owner == ownerId && t.serial != 0;
+    return n;
+}
+
 void EventLoop::runTimersUntil(double t) {
     while (!queue_.empty()) {
         auto it = queue_.begin();

@@ -104,6 +104,8 @@ class EventLoop {
     double msUntilNextEvent() const;
 
     void cancelOwner(uint64_t ownerId);
+    // Timers, per-tick listeners and tweens of an owner still to run (what cancelAll would end).
+    size_t ownedCount(uint64_t ownerId) const;
     uint64_t newOwnerId() { return ++lastOwner_; }
 
   private:

@@ -1,6 +1,8 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <unordered_set>
 
 #include "runtime/storage/amf3.h"
@@ -63,7 +65,7 @@ class Decoder {
     bool u29(uint32_t& out) {
         uint32_t v = 0;
         for (int i = 0; i < 3; ++i) {
-            uint8_t b;
+            uint8_t b = 0;
             if (!u8(b)) return false;
             if (!(b & 0x80)) {
                 out = (v << 7) | b;
@@ -71,10 +73,15 @@ class Decoder {
             }
             v = (v << 7) | (b & 0x7F);
         }
-        uint8_t b;
+        uint8_t b = 0;
         if (!u8(b)) return false;
         out = (v << 8) | b;
         return true;
+    }
+
+    // An AMF3 integer is 29-bit two's complement.
+    static int32_t signExtend(uint32_t v) {
+        return static_cast<int32_t>(v & 0x10000000 ? v | 0xE0000000 : v);
     }
 
     bool u32(uint32_t& out) {
@@ -129,24 +136,49 @@ class Decoder {
         return fail("values nest deeper than " + std::to_string(limits_.maxDepth) + " levels");
     }
 
-    // A string without marker; references share the table's copy.
-    bool text(Value& out) {
+    // A string without marker: its place in the string table, or kNoString for the empty string,
+    // which is never in the table. Texts are views into the input, which outlives the decoder.
+    static constexpr size_t kNoString = SIZE_MAX;
+
+    bool tableString(size_t& index) {
         uint32_t h;
         if (!u29(h)) return false;
         uint32_t n = h >> 1;
         if (!(h & 1)) {
             if (n >= strings_.size()) return fail("bad string reference " + std::to_string(n));
-            out = strings_[n];
+            index = n;
             return true;
         }
         if (n == 0) {
-            out = emptyString();
+            index = kNoString;
             return true;
         }
         if (!fits(n, 1, "a string")) return false;
-        out = Value(std::string_view(reinterpret_cast<const char*>(p_), n));
+        strings_.push_back({std::string_view(reinterpret_cast<const char*>(p_), n), Value()});
         p_ += n;
-        strings_.push_back(out);
+        index = strings_.size() - 1;
+        return true;
+    }
+
+    // A member or class name.
+    bool name(std::string_view& out) {
+        size_t i;
+        if (!tableString(i)) return false;
+        out = i == kNoString ? std::string_view() : strings_[i].text;
+        return true;
+    }
+
+    // A string value; every reference to it shares one copy, made when it is first used as a value.
+    bool stringValue(Value& out) {
+        size_t i;
+        if (!tableString(i)) return false;
+        if (i == kNoString) {
+            out = emptyString();
+            return true;
+        }
+        TableString& entry = strings_[i];
+        if (entry.value.isUndefined()) entry.value = Value(entry.text);
+        out = entry.value;
         return true;
     }
 
@@ -171,7 +203,7 @@ class Decoder {
     }
 
     bool readValue(Value& out, size_t depth) {
-        uint8_t m;
+        uint8_t m = 0;
         if (!countValues(1) || !u8(m)) return false;
         switch (m) {
         case kUndefined:
@@ -189,8 +221,7 @@ class Decoder {
         case kInteger: {
             uint32_t v;
             if (!u29(v)) return false;
-            if (v & 0x10000000) v |= 0xE0000000; // sign-extend the 29th bit
-            out = Value(static_cast<int32_t>(v));
+            out = Value(signExtend(v));
             return true;
         }
         case kDouble: {
@@ -200,7 +231,7 @@ class Decoder {
             return true;
         }
         case kString:
-            return text(out);
+            return stringValue(out);
         case kXml:
         case kXmlDocument:
             return readXml(out);
@@ -227,6 +258,39 @@ class Decoder {
             return fail(std::string("unknown marker ") + hex);
         }
         }
+    }
+
+    // One element of a dense part, made in place. Numbers and flags, the bulk of a large array, skip
+    // the general path; the space is reserved and nothing else adds to this array meanwhile.
+    bool readElement(std::vector<Value>& into, size_t depth) {
+        if (p_ != end_) {
+            switch (*p_) {
+            case kInteger: {
+                uint32_t v = 0;
+                if (!countValues(1)) return false;
+                ++p_;
+                if (!u29(v)) return false;
+                into.emplace_back(signExtend(v));
+                return true;
+            }
+            case kDouble: {
+                double d = 0;
+                if (!countValues(1)) return false;
+                ++p_;
+                if (!dbl(d)) return false;
+                into.emplace_back(d);
+                return true;
+            }
+            case kFalse:
+            case kTrue:
+                if (!countValues(1)) return false;
+                into.emplace_back(*p_++ == kTrue);
+                return true;
+            default:
+                break;
+            }
+        }
+        return readValue(into.emplace_back(), depth);
     }
 
     bool readXml(Value& out) {
@@ -274,21 +338,19 @@ class Decoder {
         out = Value(a);
         size_t slot = enroll(out, true);
         for (;;) {
-            Value key, v;
-            if (!text(key)) return false;
-            if (key.rawString().empty()) break;
+            std::string_view key;
+            Value v;
+            if (!name(key)) return false;
+            if (key.empty()) break;
             if (!readValue(v, depth + 1)) return false;
             // The dense element written after it would replace a key that names a dense slot.
-            if (isIndexBelow(key.rawString(), n)) continue;
-            if (!copyText(key.rawString().size())) return false;
-            a->assoc.set(key.rawString(), std::move(v));
+            if (isIndexBelow(key, n)) continue;
+            if (!copyText(key.size())) return false;
+            a->assoc.set(key, std::move(v));
         }
         a->dense.reserve(n);
-        for (uint32_t i = 0; i < n; ++i) {
-            Value v;
-            if (!readValue(v, depth + 1)) return false;
-            a->dense.push_back(std::move(v));
-        }
+        for (uint32_t i = 0; i < n; ++i)
+            if (!readElement(a->dense, depth + 1)) return false;
         filling_[slot] = false;
         return true;
     }
@@ -299,21 +361,20 @@ class Decoder {
             if (index >= traits_.size()) return fail("bad traits reference " + std::to_string(index));
             return true;
         }
-        Value name;
-        if (!text(name)) return false;
+        std::string_view className;
+        if (!name(className)) return false;
         if (h & kExternalizable)
-            return fail("externalizable class '" + name.rawString() + "' cannot be read");
+            return fail("externalizable class '" + std::string(className) + "' cannot be read");
         uint32_t sealedCount = h >> 4;
-        if (!fits(sealedCount, 1, "a list of sealed members") || !copyText(name.rawString().size()))
-            return false;
+        if (!fits(sealedCount, 1, "a list of sealed members") || !copyText(className.size())) return false;
         Traits t;
-        t.className = name.rawString();
+        t.className = className;
         t.dynamic = (h & kDynamic) != 0;
         t.sealed.reserve(sealedCount);
         for (uint32_t i = 0; i < sealedCount; ++i) {
-            Value member;
-            if (!text(member) || !copyText(member.rawString().size())) return false;
-            t.sealed.push_back(member.rawString());
+            std::string_view member;
+            if (!name(member) || !copyText(member.size())) return false;
+            t.sealed.emplace_back(member);
         }
         traits_.push_back(std::move(t));
         index = traits_.size() - 1;
@@ -324,7 +385,7 @@ class Decoder {
         uint32_t h;
         if (!u29(h)) return false;
         if (!(h & kInlineObject)) return objectRef(h, out);
-        size_t ti;
+        size_t ti = 0;
         if (!readTraits(h, ti) || !enter(depth) || !copyText(traits_[ti].className.size())) return false;
         auto o = std::make_shared<ObjectData>();
         o->className = traits_[ti].className;
@@ -334,18 +395,19 @@ class Decoder {
         for (size_t i = 0; i < traits_[ti].sealed.size(); ++i) {
             Value v;
             if (!readValue(v, depth + 1)) return false;
-            const std::string& name = traits_[ti].sealed[i];
-            if (name.empty()) continue;
-            if (!copyText(name.size())) return false;
-            o->members.set(name, std::move(v));
+            const std::string& member = traits_[ti].sealed[i];
+            if (member.empty()) continue;
+            if (!copyText(member.size())) return false;
+            o->members.set(member, std::move(v));
         }
         if (traits_[ti].dynamic) {
             for (;;) {
-                Value key, v;
-                if (!text(key)) return false;
-                if (key.rawString().empty()) break;
-                if (!readValue(v, depth + 1) || !copyText(key.rawString().size())) return false;
-                o->members.set(key.rawString(), std::move(v));
+                std::string_view key;
+                Value v;
+                if (!name(key)) return false;
+                if (key.empty()) break;
+                if (!readValue(v, depth + 1) || !copyText(key.size())) return false;
+                o->members.set(key, std::move(v));
             }
         }
         filling_[slot] = false;
@@ -388,21 +450,18 @@ class Decoder {
     bool readObjectVector(Value& out, size_t depth) {
         uint32_t h;
         uint8_t fixed;
-        Value typeName;
+        std::string_view typeName;
         if (!u29(h)) return false;
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
-        if (!u8(fixed) || !text(typeName)) return false;
+        if (!u8(fixed) || !name(typeName)) return false;
         if (!fits(n, 1, "a vector") || !enter(depth) || !roomFor(n)) return false;
         auto a = std::make_shared<ArrayData>();
         out = Value(a);
         size_t slot = enroll(out, true);
         a->dense.reserve(n);
-        for (uint32_t i = 0; i < n; ++i) {
-            Value v;
-            if (!readValue(v, depth + 1)) return false;
-            a->dense.push_back(std::move(v));
-        }
+        for (uint32_t i = 0; i < n; ++i)
+            if (!readElement(a->dense, depth + 1)) return false;
         filling_[slot] = false;
         return true;
     }
@@ -477,7 +536,11 @@ class Decoder {
     const uint8_t* end_;
     const Amf3Limits& limits_;
     std::string error_;
-    std::vector<Value> strings_;
+    struct TableString {
+        std::string_view text;
+        Value value; // undefined until the string is used as a value
+    };
+    std::vector<TableString> strings_;
     std::vector<Value> objects_;
     std::vector<bool> filling_;
     std::vector<Traits> traits_;

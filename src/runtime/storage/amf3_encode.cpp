@@ -1,9 +1,9 @@
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 #include "runtime/storage/amf3.h"
 #include "runtime/storage/amf3_format.h"
+#include "runtime/storage/flat_index.h"
 
 namespace qv::rt {
 
@@ -13,10 +13,7 @@ using namespace amf3;
 
 class Encoder {
   public:
-    explicit Encoder(const Amf3Limits& limits) : limits_(limits) {
-        out_.reserve(4096);
-        strings_.reserve(256);
-    }
+    explicit Encoder(const Amf3Limits& limits) : limits_(limits) { out_.reserve(4096); }
 
     Amf3Bytes run(const Value& v) {
         writeValue(v, 0);
@@ -75,25 +72,25 @@ class Encoder {
             u8(0x01);
             return;
         }
-        auto it = strings_.find(s);
-        if (it != strings_.end()) {
-            u29(it->second << 1);
+        if (!lengthFits(s.size(), "a string")) return;
+        auto [index, fresh] = strings_.insert(s);
+        if (!fresh) {
+            u29(index << 1);
             return;
         }
-        if (!lengthFits(s.size(), "a string")) return;
-        strings_.emplace(s, static_cast<uint32_t>(strings_.size()));
         u29((static_cast<uint32_t>(s.size()) << 1) | 1);
         raw(s);
     }
 
     // Writes a reference when `p` was written before; else gives it the next object-table slot.
     bool writtenBefore(const void* p) {
-        auto [it, fresh] = objects_.emplace(p, objectCount_);
+        // Slots are numbered in the order objects are met, dates and XML included.
+        auto [index, fresh] = objects_.insert(p);
         if (!fresh) {
-            u29(it->second << 1);
+            u29(slotOf_[index] << 1);
             return true;
         }
-        ++objectCount_;
+        slotOf_.push_back(objectCount_++);
         return false;
     }
 
@@ -187,12 +184,12 @@ class Encoder {
         u8(kObject);
         if (writtenBefore(&o) || deepEnough(depth)) return;
         // Every object is written dynamic with no sealed members, so its traits are its class name.
-        auto [it, fresh] = traits_.emplace(o.className, static_cast<uint32_t>(traits_.size()));
+        auto [index, fresh] = traits_.insert(o.className);
         if (fresh) {
             u29(kDynamic | kInlineTraits | kInlineObject);
             text(o.className);
         } else {
-            u29((it->second << 2) | kInlineObject);
+            u29((index << 2) | kInlineObject);
         }
         for (const auto& [key, value] : o.members.entries()) {
             if (key.empty()) continue;
@@ -206,9 +203,10 @@ class Encoder {
     std::vector<uint8_t> out_;
     std::string error_;
     // Views into the value being written, which outlives the encoder.
-    std::unordered_map<std::string_view, uint32_t> strings_;
-    std::unordered_map<std::string_view, uint32_t> traits_;
-    std::unordered_map<const void*, uint32_t> objects_;
+    FlatIndex<std::string_view, TextHash> strings_{256};
+    FlatIndex<std::string_view, TextHash> traits_{4};
+    FlatIndex<const void*, PointerHash> objects_{64};
+    std::vector<uint32_t> slotOf_; // object-table slot of each object in objects_
     uint32_t objectCount_ = 0;
 };
 

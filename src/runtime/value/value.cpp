@@ -41,10 +41,10 @@ Value::Value(bool b) : kind_(Kind::Boolean), b_(b) {}
 Value::Value(int i) : kind_(Kind::Int), i_(i) {}
 Value::Value(double d) : kind_(Kind::Number), d_(d) {}
 Value::Value(const char* s) : Value(std::string(s ? s : "")) {}
-Value::Value(std::string s) : kind_(Kind::String), s_(std::make_shared<const std::string>(std::move(s))) {}
+Value::Value(std::string s) : kind_(Kind::String), p_(std::make_shared<std::string>(std::move(s))) {}
 Value::Value(std::string_view s) : Value(std::string(s)) {}
-Value::Value(ArrayRef a) : kind_(a ? Kind::Array : Kind::Null), arr_(std::move(a)) {}
-Value::Value(ObjectRef o) : kind_(o ? Kind::Object : Kind::Null), obj_(std::move(o)) {}
+Value::Value(ArrayRef a) : kind_(a ? Kind::Array : Kind::Null), p_(std::move(a)) {}
+Value::Value(ObjectRef o) : kind_(o ? Kind::Object : Kind::Null), p_(std::move(o)) {}
 
 Value Value::date(double ms) {
     Value v;
@@ -55,8 +55,9 @@ Value Value::date(double ms) {
 Value Value::bytes(std::vector<uint8_t> b) {
     Value v;
     v.kind_ = Kind::Bytes;
-    v.bytes_ = std::make_shared<BytesData>();
-    v.bytes_->bytes = std::move(b);
+    auto data = std::make_shared<BytesData>();
+    data->bytes = std::move(b);
+    v.p_ = std::move(data);
     return v;
 }
 Value Value::xml(std::string text) {
@@ -67,7 +68,10 @@ Value Value::xml(std::string text) {
 Value Value::newArray() { return Value(std::make_shared<ArrayData>()); }
 Value Value::newObject() { return Value(std::make_shared<ObjectData>()); }
 
-const std::string& Value::rawString() const { return s_ ? *s_ : kEmpty; }
+const std::string& Value::rawString() const {
+    if ((kind_ == Kind::String || kind_ == Kind::Xml) && p_) return *static_cast<const std::string*>(p_.get());
+    return kEmpty;
+}
 
 namespace {
 // Where the first significant digit of a valid decimal number stands (1 for "5", 0 for "0.5", -400 for
@@ -231,15 +235,15 @@ std::string Value::toString() const {
     case Kind::Date: return numberToText(d_);
     case Kind::Array: {
         std::string out;
-        for (size_t i = 0; i < arr_->dense.size(); ++i) {
+        for (size_t i = 0; i < arr()->dense.size(); ++i) {
             if (i) out += ",";
-            const Value& e = arr_->dense[i];
+            const Value& e = arr()->dense[i];
             if (!e.isNullish()) out += e.toString();
         }
         return out;
     }
     case Kind::Object: return "[object Object]";
-    case Kind::Bytes: return std::string(bytes_->bytes.begin(), bytes_->bytes.end());
+    case Kind::Bytes: return std::string(bytesPtr()->bytes.begin(), bytesPtr()->bytes.end());
     }
     return "";
 }
@@ -254,9 +258,9 @@ bool Value::strictEquals(const Value& o) const {
     case Kind::String:
     case Kind::Xml: return rawString() == o.rawString();
     case Kind::Date: return d_ == o.d_;
-    case Kind::Array: return arr_ == o.arr_;
-    case Kind::Object: return obj_ == o.obj_;
-    case Kind::Bytes: return bytes_ == o.bytes_;
+    case Kind::Array:
+    case Kind::Object:
+    case Kind::Bytes: return p_ == o.p_;
     default: return false;
     }
 }
@@ -277,36 +281,65 @@ bool Value::looseEquals(const Value& o) const {
 }
 
 Value Value::get(std::string_view key) const {
-    if (kind_ == Kind::Object) return obj_->members.get(key);
+    if (kind_ == Kind::Object) return obj()->members.get(key);
     if (kind_ == Kind::Array) {
-        if (key == "length") return Value(static_cast<int>(arr_->dense.size()));
+        if (key == "length") return Value(static_cast<int>(arr()->dense.size()));
         uint32_t idx = 0;
         auto r = std::from_chars(key.data(), key.data() + key.size(), idx);
         if (r.ec == std::errc() && r.ptr == key.data() + key.size() && !key.empty() &&
             (key.size() == 1 || key[0] != '0'))
-            return idx < arr_->dense.size() ? arr_->dense[idx] : Value();
-        return arr_->assoc.get(key);
+            return idx < arr()->dense.size() ? arr()->dense[idx] : Value();
+        return arr()->assoc.get(key);
     }
     return Value();
 }
 
 bool Value::has(std::string_view key) const {
-    if (kind_ == Kind::Object) return obj_->members.has(key);
-    if (kind_ == Kind::Array) return arr_->assoc.has(key);
+    if (kind_ == Kind::Object) return obj()->members.has(key);
+    if (kind_ == Kind::Array) return arr()->assoc.has(key);
     return false;
 }
 
 void Value::set(std::string_view key, Value v) const {
-    if (kind_ == Kind::Object) obj_->members.set(key, std::move(v));
-    else if (kind_ == Kind::Array) arr_->assoc.set(key, std::move(v));
+    if (kind_ == Kind::Object) obj()->members.set(key, std::move(v));
+    else if (kind_ == Kind::Array) arr()->assoc.set(key, std::move(v));
 }
 
 Value Value::at(size_t index) const {
-    if (kind_ == Kind::Array && index < arr_->dense.size()) return arr_->dense[index];
+    if (kind_ == Kind::Array && index < arr()->dense.size()) return arr()->dense[index];
     return Value();
 }
 
-bool Members::has(std::string_view key) const { return index_.count(std::string(key)) != 0; }
+Members::Members(const Members& o) : entries_(o.entries_) {
+    if (o.index_) rebuildIndex();
+}
+
+Members& Members::operator=(const Members& o) {
+    if (this != &o) {
+        entries_ = o.entries_;
+        index_.reset();
+        if (o.index_) rebuildIndex();
+    }
+    return *this;
+}
+
+void Members::rebuildIndex() {
+    index_ = std::make_unique<Index>();
+    index_->reserve(entries_.size() * 2);
+    for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
+}
+
+ptrdiff_t Members::position(std::string_view key) const {
+    if (index_) {
+        auto it = index_->find(key);
+        return it == index_->end() ? -1 : static_cast<ptrdiff_t>(it->second);
+    }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) return static_cast<ptrdiff_t>(i);
+    return -1;
+}
+
+bool Members::has(std::string_view key) const { return position(key) >= 0; }
 
 Value Members::get(std::string_view key) const {
     const Value* v = find(key);
@@ -314,13 +347,13 @@ Value Members::get(std::string_view key) const {
 }
 
 Value* Members::find(std::string_view key) {
-    auto it = index_.find(std::string(key));
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    ptrdiff_t i = position(key);
+    return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)].second;
 }
 
 const Value* Members::find(std::string_view key) const {
-    auto it = index_.find(std::string(key));
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    ptrdiff_t i = position(key);
+    return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)].second;
 }
 
 void Members::set(std::string_view key, Value v) {
@@ -328,24 +361,22 @@ void Members::set(std::string_view key, Value v) {
         *cur = std::move(v);
         return;
     }
-    index_.emplace(std::string(key), entries_.size());
     entries_.emplace_back(std::string(key), std::move(v));
+    if (index_) index_->emplace(entries_.back().first, entries_.size() - 1);
+    else if (entries_.size() >= kIndexFrom) rebuildIndex();
 }
 
 bool Members::erase(std::string_view key) {
-    auto it = index_.find(std::string(key));
-    if (it == index_.end()) return false;
-    size_t pos = it->second;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    index_.erase(it);
-    for (auto& [k, i] : index_)
-        if (i > pos) --i;
+    ptrdiff_t pos = position(key);
+    if (pos < 0) return false;
+    entries_.erase(entries_.begin() + pos);
+    if (index_) rebuildIndex();
     return true;
 }
 
 void Members::clear() {
     entries_.clear();
-    index_.clear();
+    index_.reset();
 }
 
 } // namespace qv::rt

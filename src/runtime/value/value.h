@@ -74,9 +74,10 @@ class Value {
     int32_t rawInt() const { return i_; }
     double rawNumber() const { return d_; }
     const std::string& rawString() const;
-    const ArrayRef& array() const { return arr_; }
-    const ObjectRef& object() const { return obj_; }
-    const BytesRef& bytesData() const { return bytes_; }
+    // The shared payload of an array, object or byte array (null for other kinds).
+    ArrayRef array() const { return kind_ == Kind::Array ? std::static_pointer_cast<ArrayData>(p_) : nullptr; }
+    ObjectRef object() const { return kind_ == Kind::Object ? std::static_pointer_cast<ObjectData>(p_) : nullptr; }
+    BytesRef bytesData() const { return kind_ == Kind::Bytes ? std::static_pointer_cast<BytesData>(p_) : nullptr; }
     double rawDate() const { return d_; }
 
     // The runtime's conversions.
@@ -99,14 +100,20 @@ class Value {
     Value at(size_t index) const;
 
   private:
+    // Raw access to the payload without touching its count.
+    ArrayData* arr() const { return static_cast<ArrayData*>(p_.get()); }
+    ObjectData* obj() const { return static_cast<ObjectData*>(p_.get()); }
+    BytesData* bytesPtr() const { return static_cast<BytesData*>(p_.get()); }
+
+    // 32 bytes: the kind, one scalar, and one shared payload (text, array, object or bytes), so that
+    // a save record of a few thousand values stays cheap to build and to copy.
     Kind kind_ = Kind::Undefined;
-    bool b_ = false;
-    int32_t i_ = 0;
-    double d_ = 0;
-    std::shared_ptr<const std::string> s_;
-    ArrayRef arr_;
-    ObjectRef obj_;
-    BytesRef bytes_;
+    union {
+        bool b_;
+        int32_t i_;
+        double d_ = 0;
+    };
+    std::shared_ptr<void> p_;
 };
 
 // Ordered string-keyed members: iteration follows insertion order, as the runtime enumerates them.
@@ -123,9 +130,25 @@ class Members {
     void clear();
     const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
 
+    Members() = default;
+    Members(const Members& o);
+    Members& operator=(const Members& o);
+    Members(Members&&) noexcept = default;
+    Members& operator=(Members&&) noexcept = default;
+
   private:
+    // Most records are small: they are searched in order, and an index is kept only for large ones.
+    static constexpr size_t kIndexFrom = 12;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Index = std::unordered_map<std::string, size_t, Hash, std::equal_to<>>;
+    ptrdiff_t position(std::string_view key) const;
+    void rebuildIndex();
+
     std::vector<std::pair<std::string, Value>> entries_;
-    std::unordered_map<std::string, size_t> index_;
+    std::unique_ptr<Index> index_;
 };
 
 struct ArrayData {

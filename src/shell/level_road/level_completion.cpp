@@ -9,7 +9,7 @@
 namespace qv::shell {
 
 namespace {
-const char kRewardKey = 0, kNextKey = 0, kHomeKey = 0, kAdsKey = 0, kPromoKey = 0;
+const char kRewardKey = 0, kNextKey = 0, kHomeKey = 0, kAdsKey = 0;
 
 bool arrayHas(const rt::Value& arr, int n) {
     if (!arr.isArray()) return false;
@@ -155,15 +155,9 @@ void Shell::shared_object(int n, double /*score*/) {
 }
 
 void Shell::showPromotionOnCompletion() {
-    rt::ClipRef panel = completionPanel();
-    if (!panel) return;
-    if (f.isXmlComplete)
-        if (auto d = panel->child("NewDummy")) d->setVisible(false);
-    if (auto b = panel->child("newReleaseButton"))
-        b->addEventListener(rt::ev::Click, &kPromoKey, [this](rt::PointerEvent&) {
-            sound.btnSoundFun();
-            promotion.askFun1(env_.settings.fallbackPromoLink);
-        });
+    // The promoted entry moves on; the panel shows the promotion itself while the level rests at "cong".
+    bool atCong = doc_->currentLabel() == "game page" && levelLabel() == "cong";
+    promotion.xmlfun(completionPanel(), atCong);
 }
 
 void Shell::Calc_total_levels() {

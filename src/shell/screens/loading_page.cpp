@@ -188,6 +188,14 @@ void LoadingPage::loadComple(const rt::LoadedPackage& p) {
         ErrorOnLoading("the level file has no document");
         return;
     }
+    // A level file the engine could not play is a load error: the notice and retry, never a crash.
+    if (shell_.env().checkLevelFile && p.package && p.domain) {
+        std::vector<std::string> problems = shell_.env().checkLevelFile(*p.package, *p.domain);
+        if (!problems.empty()) {
+            ErrorOnLoading(problems.front());
+            return;
+        }
+    }
     waiting_ = std::make_unique<rt::LoadedPackage>(p);
     // Never hand a level over behind the pause popup: it waits for the continue button.
     rt::ClipRef popup = shell_.docChild("popupMc");
@@ -207,6 +215,8 @@ void LoadingPage::handOver() {
     if (!p) return;
     s.soundOff();
     stopGod();
+    for (const char* bar : {"LoaderBar", "LoaderBar1"})
+        if (auto b = s.docChild(bar)) b->setVisible(false);
     s.st.MainStorage();
     loader_.reset(); // the completion handler goes with it; the domain lives on with the level
 

@@ -1,0 +1,150 @@
+"""What every level file is built of: the document with its controller, the level clip with its state
+labels and containers, the inventory bar, the countdown panel, the forbidden zones and the drag area.
+A level module adds its scene, its character clip and its record.
+
+Coordinates are the stage's (1280 x 768). The inventory bar's row lies at y 0 of the bar `mcContent`
+(the engine shows the bar at y 0 and hides it at y 200, and the booster sends a slot down to y 300), so
+the level clip is placed with its origin on that row, BAR_Y below the top of the stage, and every other
+child of it is placed BAR_Y higher."""
+
+from qpk import Package, box, child, shape_symbol, text_field
+
+W, H = 1280, 768
+BAR_Y = 690
+STATES = [["add", 1], ["start", 2], ["game", 3], ["main1", 4], ["zoom1", 5], ["cong", 6], ["empty", 7]]
+PLAY = [3, 6]  # game .. cong: the scene's frames; empty holds none of it
+CONTAINERS = ["mcGamePlayUiContainer", "Lmc", "TryMc", "TimeMc", "Fmc", "Smc", "congUI"]
+SLOT_X = [480, 640, 800, 960]
+
+
+def at(x, y):
+    """A stage point as a position inside the level clip."""
+    return x, y - BAR_Y
+
+
+def keyframes(*points):
+    """Motion keys from (frame, x, y, extra...) tuples in stage coordinates."""
+    out = []
+    for frame, x, y, *extra in points:
+        k = {"frame": frame, "x": x, "y": y}
+        if extra:
+            k.update(extra[0])
+        out.append(k)
+    return out
+
+
+class LevelBuilder:
+    def __init__(self, number, prefix):
+        self.number = number
+        self.prefix = prefix
+        self.p = Package("QRV_%d" % number, document=prefix + "doc")
+
+    def name(self, n):
+        return self.prefix + n
+
+    def shape(self, n, w, h, fill, line=None, kind="roundbox", r=18, **extra):
+        return shape_symbol(self.p, self.name(n), w, h, fill, line=line, kind=kind, r=r, **extra)
+
+    def symbol(self, n, sym):
+        return self.p.add(self.name(n), sym)
+
+    def zone(self, n, w, h):
+        """An area the engine tests overlaps with: drawn by nothing, taking no press."""
+        return self.p.add(self.name(n), {"frames": 1, "shape": box(w, h, "#00000000"), "mouseEnabled": False})
+
+    def countdown_panel(self):
+        track = self.shape("bar_track", 184, 18, "#30000000", kind="box", x=0, y=-9)
+        fill = self.shape("bar_fill", 180, 14, "#7ed36b", kind="box", x=0, y=-7)
+        release = self.symbol("Release_btn", {
+            "frames": 180, "actions": {"1": ["stop"]},
+            "children": [child("track", track, -92, 0),
+                         child("fill", fill, -90, 0, keys=[{"frame": 1, "x": -90, "y": 0, "scaleX": 1},
+                                                           {"frame": 180, "x": -90, "y": 0, "scaleX": 0.01}])]})
+        plate = self.shape("stillo_plate", 220, 96, "#1c2547", line="#ffd36b", r=20)
+        secs = text_field(self.p, self.name("stillo_txt"), 180, 50, 36, "#ffd36b", "180", bold=True)
+        n = 12
+
+        def grow(x, y):
+            return [{"frame": 1, "x": x, "y": y, "scaleX": 0.2, "scaleY": 0.2, "alpha": 0},
+                    {"frame": n, "x": x, "y": y, "scaleX": 1, "scaleY": 1, "alpha": 1}]
+        return self.symbol("Stillo_panel", {
+            "frames": n, "labels": [["a1", 1], ["a2", n]], "actions": {"1": ["stop"]},
+            "children": [child("plate", plate, 0, 0, keys=grow(0, 0)),
+                         child("Txt", secs, 0, -16, keys=grow(0, -16)),
+                         child("Release_btn", release, 0, 28, keys=grow(0, 28))]})
+
+    def inventory(self, obj_symbol, slots):
+        bar_plate = self.shape("bar_plate", 140 + 160 * slots, 150, "#cc1c2547", line="#9fb4ff", r=30)
+        slot_bg = self.shape("slot", 136, 122, "#3b5fa8", line="#c8d4ff", r=22)
+        mid = (SLOT_X[0] + SLOT_X[slots - 1]) / 2
+        children = [child("plate", bar_plate, mid, 0)]
+        children += [child("imc%d" % k, slot_bg, SLOT_X[k - 1], 0) for k in range(1, slots + 1)]
+        children += [child("i%d" % k, obj_symbol, SLOT_X[k - 1], 0) for k in range(1, slots + 1)]
+        return self.symbol("mcContent", {"frames": 1, "children": children})
+
+    def objects(self, drawings):
+        """The inventory object: frame k draws object k (its identity wherever it is dragged)."""
+        children = []
+        for k, parts in enumerate(drawings, start=1):
+            for i, (n, sym, x, y, extra) in enumerate(parts):
+                children.append(child("o%d_%s" % (k, n), sym, x, y, frames=[k, k], **extra))
+        return self.symbol("obj", {"frames": len(drawings), "actions": {"1": ["stop"]}, "children": children,
+                                   "shape": box(104, 104, "#00000000")})
+
+    def level_clip(self, backdrop, scene, targets, anim, extra=(), tutorial=None, glow=None, slots=3,
+                   objects=None):
+        """The level clip: backdrop on every frame (so that the hand-over finds the stage's height), the
+        scene and its zones on the play frames, then the bar, the countdown and the panel containers."""
+        kids = [child("bg", backdrop, *at(0, 0), frames=[1, 7])]
+        kids += [dict(c, frames=PLAY) for c in scene]
+        kids.append(child("DragMc", self.zone("drag_area", W, H - 96), *at(W / 2, 96 + (H - 96) / 2), frames=PLAY))
+        hot = self.shape("hot_zone", 110, 110, "#66e8344e", line="#e8344e", r=24, mouseEnabled=False)
+        for i, (x, y) in enumerate([(70, 160), (1210, 160), (70, 590), (1210, 590)], start=1):
+            kids.append(child("H%d" % i, hot, *at(x, y), frames=PLAY))
+        kids += [dict(c, frames=PLAY) for c in targets]
+        kids.append(child("AnimUI", anim, *at(0, 0), frames=PLAY))
+        if glow:  # above the characters, so that a spot is seen wherever it lies; it takes no press
+            kids.append(child("Glow", glow, *at(0, 0), frames=PLAY))
+        kids += [dict(c, frames=PLAY) for c in extra]
+        kids.append(child("mcContent", self.inventory(objects, slots), 0, 0, frames=PLAY))
+        kids.append(child("Stillo_panel", self.countdown_panel(), *at(1130, 160), frames=PLAY, visible=False))
+        holder = self.symbol("holder", {"frames": 1})
+        for n in CONTAINERS:
+            if n == "Smc" and tutorial:
+                kids.append(child("Tutorial", tutorial, *at(0, 0), frames=PLAY))
+            kids.append(child(n, holder, *at(0, 0), frames=PLAY))
+        return self.symbol("gameMc", {"frames": 7, "labels": STATES, "actions": {"1": ["stop"]}, "children": kids})
+
+    def document(self, game_clip, walk, perspective):
+        controller = self.p.add("StilloMc_%d" % self.number, {
+            "frames": 1, "behaviour": "LevelController",
+            "children": [child("gameMc", game_clip, 0, BAR_Y)]})
+        self.symbol("doc", {"frames": 1, "behaviour": "LevelDocument",
+                            "params": {"walkNumber": walk, "perspective": perspective},
+                            "children": [child("gamecontainer", controller, 0, 0)]})
+
+    def engine_sounds(self):
+        s = self.p.sound
+        s("clicknew1", "square", [880], 50, 0.25)
+        s("Booster", "sine", [523, 784, 1047], 80, 0.35)
+        s("failure", "saw", [330, 262, 196], 200, 0.3)
+        s("lose", "saw", [262, 220, 175, 131], 260, 0.3)
+        s("last_Timer", "square", [988, 988, 988], 90, 0.3)
+        s("Heaven_Stillo", "triangle", [523, 659, 784], 120, 0.3)
+
+
+def character_clip(b, subclips):
+    """AnimUI: frame k labelled a<k>, holding the sub-clip a<k>."""
+    labels = [["a%d" % k, k] for k in range(1, len(subclips) + 1)]
+    children = [child("a%d" % k, sym, 0, 0, frames=[k, k]) for k, sym in enumerate(subclips, start=1)]
+    return b.symbol("AnimUI", {"frames": len(subclips), "labels": labels, "actions": {"1": ["stop"]},
+                               "children": children})
+
+
+def subclip(b, name, frames, labels, children):
+    return b.symbol(name, {"frames": frames, "labels": labels, "children": children})
+
+
+def names_table(by_language, keys):
+    """The 25 name tables in the order of the language list."""
+    return [list(by_language[k]) for k in keys]
