@@ -2,6 +2,7 @@
 # on one data folder, and compares what each printed with runN.expected.
 #   cmake -DQV=quorvane -DSCENARIO=dir -DCONTENT=dir -DWORK=dir [-DUPDATE=1] -P run_scenario.cmake
 # A folder seed/ in the scenario is copied into the data folder first (a damaged save, say). A file
+# settings.json in the scenario replaces the game's settings file. A file
 # runN.rc holds the exit code that launch must end with (0 when absent). A file runN.files lists the
 # data folder after that launch, one "NAME empty|nonempty|folder" a line, sorted. UPDATE=1 writes the expected
 # files from what the game printed, for a person to read and check before committing them.
@@ -21,8 +22,12 @@ if(NOT runs)
 endif()
 foreach(run ${runs})
   string(REGEX REPLACE "\\.qvs$" "" base "${run}")
+  set(settings_args "")
+  if(EXISTS "${SCENARIO}/settings.json")
+    set(settings_args --settings "${SCENARIO}/settings.json")
+  endif()
   execute_process(
-    COMMAND "${QV}" --headless --data-dir "${WORK}/data" --content "${CONTENT}" --script "${SCENARIO}/${run}"
+    COMMAND "${QV}" --headless --data-dir "${WORK}/data" --content "${CONTENT}" ${settings_args} --script "${SCENARIO}/${run}"
     WORKING_DIRECTORY "${SCENARIO}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
   set(want_rc 0)

@@ -58,6 +58,10 @@ struct FirstCase {
     bool adopted;
 };
 
+void PrintTo(const FirstCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FirstCheck : public CloudSaveTest, public ::testing::WithParamInterface<FirstCase> {};
 
 TEST_P(FirstCheck, UploadsUnlessTheCloudIsAhead) {
@@ -334,6 +338,10 @@ struct FailCase {
     std::function<void(GamesHost&)> setUp;
     bool failureForm; // a manual check that ends this way says so
 };
+
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedCheck : public CloudSaveTest, public ::testing::WithParamInterface<FailCase> {};
 

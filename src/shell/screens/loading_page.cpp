@@ -97,6 +97,15 @@ void LoadingPage::enter() {
     obj = rt::Value::newObject();
 }
 
+std::string LoadingPage::bareName() const {
+    // "QRV_21" for both "QRV_21" and ".../QRV_21.qpk": the name the package must carry.
+    std::string name = strUrl.substr(strUrl.rfind('/') + 1);
+    const std::string ext = ".qpk";
+    if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
+        name.resize(name.size() - ext.size());
+    return name;
+}
+
 rt::Fetcher LoadingPage::fetcherFor(const std::string& url) {
     if (url.find('/') == std::string::npos) return rt::directoryFetcher(shell_.contentDir(), kMaxLevelBytes);
     return remoteLevelFetcher(shell_.web(), shell_.settings(), url);
@@ -116,8 +125,7 @@ void LoadingPage::gameload() {
     }
     // Each level file gets a domain of its own, behind the shared one.
     levelDomain_ = rt::ClassDomain::make(strUrl, nullptr, shell_.sharedClassDomain());
-    std::string bare = strUrl.substr(strUrl.rfind('/') + 1);
-    loader_->load(bare, levelDomain_);
+    loader_->load(bareName(), levelDomain_);
 }
 
 void LoadingPage::progressListener(uint64_t loaded, uint64_t total) {
@@ -148,7 +156,7 @@ void LoadingPage::refFun() {
     shell_.sound.btnSoundFun();
     if (loader_) {
         levelDomain_ = rt::ClassDomain::make(strUrl, nullptr, shell_.sharedClassDomain());
-        loader_->load(strUrl.substr(strUrl.rfind('/') + 1), levelDomain_);
+        loader_->load(bareName(), levelDomain_);
     }
     if (!loadMc) return;
     for (const char* n : {"refresBtn", "weak", "txtInfo2"})

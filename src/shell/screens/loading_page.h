@@ -42,6 +42,7 @@ class LoadingPage final : public Screen {
     void stopGod();
     void wireLoader();
     rt::Fetcher fetcherFor(const std::string& url);
+    std::string bareName() const;
 
     std::unique_ptr<rt::ContentLoader> loader_;
     std::shared_ptr<rt::ClassDomain> levelDomain_;
