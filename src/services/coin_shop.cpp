@@ -34,6 +34,9 @@ void CoinShop::earnCoins(int from) {
     if (clips::shellLabel(host_) == "Title") clips::show(host_.docChild("versiontxt"), false);
     host_.state().f.selectedState = from;
     showCoinsPanel(true);
+    // The shop's countdown shows the time left at once rather than at the gift's next tick.
+    DailyGiftBox* gift = host_.economy().gift;
+    if (gift && host_.state().f.GofferTimeFinish && !host_.state().f.isGiftBoxAvaiable) gift->showCountdown();
     if (mcEarnCoins)
         mcEarnCoins->addEventListener(rt::ev::Click, &kShopClickKey,
                                       [this](rt::PointerEvent& e) { earnCoinsActivity(e); });

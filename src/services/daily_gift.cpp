@@ -37,7 +37,8 @@ void DailyGiftBox::showNextAmount() {
     state::ShellFields& f = host_.state().f;
     const std::string amount = std::to_string(static_cast<int>(f.RandomBonus));
     rt::ClipRef doc = host_.document();
-    if (isTitle(clips::shellLabel(host_)) && doc) clips::setText(clips::at(doc, "mcGiftBox.Nxt_Reward_txt"), amount);
+    if (isTitle(clips::shellLabel(host_)) && doc)
+        clips::setText(clips::at(doc, "mcGiftBox.Nxt_Reward_txt"), amount);
     CoinShop* shop = host_.economy().shop;
     rt::ClipRef s = shop && shop->visible() ? shop->shop() : nullptr;
     if (s && s->currentFrame() == 1) clips::setText(clips::at(s, "mcGiftBox.Nxt_Reward_txt"), amount);
@@ -111,26 +112,31 @@ void DailyGiftBox::tick() {
     if (!f.GofferTimeFinish || f.isGiftBoxAvaiable) return;
     f.GtaotalRtime = std::max(0.0, f.GtaotalRtime - 1);
     st.persist("GtaotalRtime");
+    showCountdown();
+    if (static_cast<int>(f.GtaotalRtime) == 0) giftReady(true);
+}
+
+void DailyGiftBox::showCountdown() {
+    const state::ShellFields& f = host_.state().f;
     const int left = static_cast<int>(f.GtaotalRtime);
     const std::string h = twoDigits(left / 3600), m = twoDigits(left % 3600 / 60), s = twoDigits(left % 60);
     const std::string label = clips::shellLabel(host_);
-    if (isTitle(label) || label == "game page" || label == "gameselection") {
-        auto fill = [&](const rt::ClipRef& timer) {
-            if (!timer) return;
-            timer->setVisible(true);
-            clips::setText(timer->child("Ttxt1"), h);
-            clips::setText(timer->child("Ttxt2"), m);
-            clips::setText(timer->child("Ttxt3"), s);
-        };
-        fill(host_.docChild("GiftTimer"));
-        CoinShop* shop = host_.economy().shop;
-        rt::ClipRef inner = shop && shop->visible() ? shop->shop() : nullptr;
-        if (inner && inner->currentFrame() == 1) {
-            fill(inner->child("GiftTimer"));
-            clips::setText(clips::at(inner, "mcGiftBox.Nxt_Reward_txt"), std::to_string(static_cast<int>(f.RandomBonus)));
-        }
+    if (!isTitle(label) && label != "game page" && label != "gameselection") return;
+    auto fill = [&](const rt::ClipRef& timer) {
+        if (!timer) return;
+        timer->setVisible(true);
+        clips::setText(timer->child("Ttxt1"), h);
+        clips::setText(timer->child("Ttxt2"), m);
+        clips::setText(timer->child("Ttxt3"), s);
+    };
+    fill(host_.docChild("GiftTimer"));
+    CoinShop* shop = host_.economy().shop;
+    rt::ClipRef inner = shop && shop->visible() ? shop->shop() : nullptr;
+    if (inner && inner->currentFrame() == 1) {
+        fill(inner->child("GiftTimer"));
+        clips::setText(clips::at(inner, "mcGiftBox.Nxt_Reward_txt"),
+                       std::to_string(static_cast<int>(f.RandomBonus)));
     }
-    if (left == 0) giftReady(true);
 }
 
 void DailyGiftBox::giftReady(bool hideTimer) {

@@ -37,6 +37,8 @@ class DailyGiftBox {
     // Starts or resumes the countdown (nothing while a tick runs or a gift is ready).
     void Gifttimer();
 
+    // The seconds left on the gift displays of the screen and of the open shop.
+    void showCountdown();
     // The gift amount at RewardStance (a stored index outside the table counts as its last entry).
     int amountAt(unsigned stance) const;
     // The device clock (movable in the headless driver).

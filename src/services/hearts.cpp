@@ -15,12 +15,18 @@ constexpr int kLevels = 150;
 
 int32_t* flagField(state::ShellFields& f, int j) {
     switch (j) {
-    case 1: return &f.LifeFill_1;
-    case 2: return &f.LifeFill_2;
-    case 3: return &f.LifeFill_3;
-    case 4: return &f.LifeFill_4;
-    case 5: return &f.LifeFill_5;
-    default: return nullptr; // heart numbers never leave 1..5
+    case 1:
+        return &f.LifeFill_1;
+    case 2:
+        return &f.LifeFill_2;
+    case 3:
+        return &f.LifeFill_3;
+    case 4:
+        return &f.LifeFill_4;
+    case 5:
+        return &f.LifeFill_5;
+    default:
+        return nullptr; // heart numbers never leave 1..5
     }
 }
 
@@ -244,8 +250,7 @@ void Hearts::ResetFun() {
 
 void Hearts::AdsFun() {
     sound_.btnSoundFun();
-    if (clips::videosOffered(host_))
-        clips::startSpinner(clips::at(clips::losePanel(host_), "loseMc.pros1"));
+    if (clips::videosOffered(host_)) clips::startSpinner(clips::at(clips::losePanel(host_), "loseMc.pros1"));
     host_.displayIncentivizedAd();
 }
 
@@ -368,7 +373,8 @@ void Hearts::noLivesStore() {
 
 void Hearts::noLivesVideo() {
     sound_.btnSoundFun();
-    if (clips::videosOffered(host_)) clips::startSpinner(clips::at(host_.docChild("Enter_lifePanel"), "pros1"));
+    if (clips::videosOffered(host_))
+        clips::startSpinner(clips::at(host_.docChild("Enter_lifePanel"), "pros1"));
     host_.displayIncentivizedAd();
 }
 

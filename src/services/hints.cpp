@@ -147,10 +147,14 @@ void Hints::dropPending() {
 }
 
 void Hints::reset_allhintfun() {
+#ifdef NDEBUG
+    // A player's coins are never thrown away by a developer's tool.
+#else
     state::ShellState& st = host_.state();
     st.f.totalCoins = 0;
     st.persist("totalCoins");
     st.MainStorage();
+#endif
 }
 
 void Hints::rateusFun() {

@@ -32,7 +32,7 @@ class Hints {
     void dropPending();
     bool pending() const { return static_cast<bool>(HintfunSuccess); }
 
-    // The debug control reset_cbtn: the balance to 0.
+    // The debug control reset_cbtn: the balance to 0 (debug builds only; release builds have no control).
     void reset_allhintfun();
 
     // The rating link of the in-level settings: reported, then the store page opens.

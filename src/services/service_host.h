@@ -101,11 +101,11 @@ class ServiceHost {
     virtual bool levelLoaded() { return false; }
     virtual rt::ClipRef levelGameMc() { return nullptr; }
     virtual void levelCall(LevelCall call) { (void)call; }
-    virtual void cloudAutoSave() {}       // the background cloud save
-    virtual void recountLevels() {}       // the leaderboard counts from the completion map
-    virtual void leaveLevel() {}          // MainMenu, where MenuVar and LevelVar say
-    virtual void mapFillLife() {}         // the level map redraws its hearts
-    virtual void mapLevelCheck() {}       // the level map redraws its buttons
+    virtual void cloudAutoSave() {} // the background cloud save
+    virtual void recountLevels() {} // the leaderboard counts from the completion map
+    virtual void leaveLevel() {}    // MainMenu, where MenuVar and LevelVar say
+    virtual void mapFillLife() {}   // the level map redraws its hearts
+    virtual void mapLevelCheck() {} // the level map redraws its buttons
 };
 
 } // namespace qv::svc

@@ -19,11 +19,21 @@ void Shell::levelCall(svc::LevelCall call) {
     level_api::LevelAccess* l = level();
     if (!l) return;
     switch (call) {
-    case svc::LevelCall::Timestoped: l->Timestoped(); break;
-    case svc::LevelCall::TimeCalled: l->TimeCalled(); break;
-    case svc::LevelCall::UpdateCoins: l->updateCoins(); break;
-    case svc::LevelCall::BuyLifeSuccess: l->buy_lifeSuccess(); break;
-    case svc::LevelCall::ResetFun: l->ResetFun(); break;
+    case svc::LevelCall::Timestoped:
+        l->Timestoped();
+        break;
+    case svc::LevelCall::TimeCalled:
+        l->TimeCalled();
+        break;
+    case svc::LevelCall::UpdateCoins:
+        l->updateCoins();
+        break;
+    case svc::LevelCall::BuyLifeSuccess:
+        l->buy_lifeSuccess();
+        break;
+    case svc::LevelCall::ResetFun:
+        l->ResetFun();
+        break;
     }
 }
 

@@ -43,6 +43,17 @@ TEST_F(CoinShopTest, OnTheTitleTheVersionTextMakesRoomForTheShop) {
     EXPECT_TRUE(host.docAt("versiontxt")->visible());
 }
 
+TEST_F(CoinShopTest, TheShopShowsTheGiftCountdownAtOnce) {
+    host.loopObj.advance(5000);
+    host.enterMap();
+    host.shop.earnCoins(0);
+    std::string shown;
+    for (const char* t : {"Ttxt1", "Ttxt2", "Ttxt3"})
+        shown += host.shopAt(std::string("GiftTimer.") + t)->text();
+    EXPECT_EQ(shown, "235955");
+    EXPECT_EQ(host.shopAt("mcGiftBox.Nxt_Reward_txt")->text(), "3");
+}
+
 TEST_F(CoinShopTest, UpdateCoinsReachesTheMapOnlyWhenItIsBuilt) {
     host.enterMap();
     f.totalCoins = 42;
@@ -60,8 +71,8 @@ TEST_F(CoinShopTest, TheRewardFollowsTheScreen) {
     struct Case {
         const char* name;
         std::function<void(EconomyHost&)> setUp;
-        int coins;   // the balance afterwards, from 10
-        int broken;  // broken hearts afterwards, from 5
+        int coins;  // the balance afterwards, from 10
+        int broken; // broken hearts afterwards, from 5
     } cases[] = {
         {"shop on the title", [](EconomyHost& h) { h.shop.earnCoins(0); }, 13, 5},
         {"no-lives panel on the map",

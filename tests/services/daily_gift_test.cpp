@@ -146,8 +146,8 @@ TEST_F(DailyGiftTest, TheCountdownResumesFromTheDeviceClock) {
         double secondsAway;
         bool ready;
         std::string shown; // the first tick after the title
-    } cases[] = {{100, false, "23:58:20"}, {-5000, false, "24:00:00"}, {86399, false, "00:00:01"}, {86400, true, ""}, {86401, true, ""},
-                 {2 * 86400, true, ""}};
+    } cases[] = {{100, false, "23:58:20"}, {-5000, false, "24:00:00"}, {86399, false, "00:00:01"},
+                 {86400, true, ""},        {86401, true, ""},          {2 * 86400, true, ""}};
     for (const Case& c : cases) {
         EconomyHost h;
         h.st.f.GiftInterval = false;
@@ -156,8 +156,8 @@ TEST_F(DailyGiftTest, TheCountdownResumesFromTheDeviceClock) {
         EXPECT_EQ(h.st.f.isGiftBoxAvaiable, c.ready) << c.secondsAway;
         EXPECT_EQ(h.docAt("BonusBox")->visible(), c.ready) << c.secondsAway;
         if (!c.ready) {
-            std::string t = h.docAt("GiftTimer.Ttxt1")->text() + ":" + h.docAt("GiftTimer.Ttxt2")->text() + ":" +
-                            h.docAt("GiftTimer.Ttxt3")->text();
+            std::string t = h.docAt("GiftTimer.Ttxt1")->text() + ":" + h.docAt("GiftTimer.Ttxt2")->text() +
+                            ":" + h.docAt("GiftTimer.Ttxt3")->text();
             EXPECT_EQ(t, c.shown) << c.secondsAway;
         }
     }

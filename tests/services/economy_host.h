@@ -96,11 +96,21 @@ inline std::shared_ptr<rt::testing::SymbolLibrary> economyLibrary() {
     lib->symbol("map", 3);
     lib->onCreate("map", stopOnFrame1);
     lib->place("map", "cointxt", "txt", 1, 3);
-    for (auto [name, sym] : std::vector<std::pair<const char*, const char*>>{
-             {"GiftTimer", "timer"}, {"mcGiftBox", "nextGift"}, {"bonus", "box"}, {"BonusBox", "bonusBox"},
-             {"mcGiftNotFound", "dialog"}, {"AskStore", "dialog"}, {"Store_ConfirmPanel", "dialog"},
-             {"AlreadyFilled", "dialog"}, {"Enter_lifePanel", "dialog"}, {"ResetPanel", "dialog"},
-             {"versiontxt", "txt"}, {"TGame1", "map"}, {"earnmc1", "box"}, {"Hmc1", "box"}, {"MC", "box"}})
+    for (auto [name, sym] : std::vector<std::pair<const char*, const char*>>{{"GiftTimer", "timer"},
+                                                                             {"mcGiftBox", "nextGift"},
+                                                                             {"bonus", "box"},
+                                                                             {"BonusBox", "bonusBox"},
+                                                                             {"mcGiftNotFound", "dialog"},
+                                                                             {"AskStore", "dialog"},
+                                                                             {"Store_ConfirmPanel", "dialog"},
+                                                                             {"AlreadyFilled", "dialog"},
+                                                                             {"Enter_lifePanel", "dialog"},
+                                                                             {"ResetPanel", "dialog"},
+                                                                             {"versiontxt", "txt"},
+                                                                             {"TGame1", "map"},
+                                                                             {"earnmc1", "box"},
+                                                                             {"Hmc1", "box"},
+                                                                             {"MC", "box"}})
         lib->place("doc", name, sym, 1, 15);
 
     // The coin shop and the hint panel.
@@ -153,7 +163,13 @@ inline std::shared_ptr<rt::testing::SymbolLibrary> economyLibrary() {
     lib->symbol("cong");
     lib->place("cong", "congMc", "congMc");
     lib->symbol("gameMc", 8,
-                {{"add", 1}, {"start", 2}, {"game", 3}, {"main1", 4}, {"zoom1", 5}, {"empty", 6}, {"cong", 7},
+                {{"add", 1},
+                 {"start", 2},
+                 {"game", 3},
+                 {"main1", 4},
+                 {"zoom1", 5},
+                 {"empty", 6},
+                 {"cong", 7},
                  {"promo", 8}});
     lib->onCreate("gameMc", stopOnFrame1);
     lib->place("gameMc", "Stillo_panel", "stillo", 1, 8);
@@ -162,7 +178,9 @@ inline std::shared_ptr<rt::testing::SymbolLibrary> economyLibrary() {
 
 class EconomyHost : public svc::ServiceHost {
   public:
-    EconomyHost() : st(folder.path.string()), ownerObj(loopObj, "test shell"), sound(loopObj), webObj(loopObj), linksObj(std::vector<std::string>{}) {
+    EconomyHost()
+        : st(folder.path.string()), ownerObj(loopObj, "test shell"), sound(loopObj), webObj(loopObj),
+          linksObj(std::vector<std::string>{}) {
         rt::ActivityLog::instance().clear();
         st.f.IEntered = true;
         doc = lib->create("doc");
@@ -206,10 +224,18 @@ class EconomyHost : public svc::ServiceHost {
     rt::ClipRef levelGameMc() override { return gameMc; }
     void levelCall(svc::LevelCall call) override {
         switch (call) {
-        case svc::LevelCall::Timestoped: calls.push_back("Timestoped"); break;
-        case svc::LevelCall::TimeCalled: calls.push_back("TimeCalled"); break;
-        case svc::LevelCall::UpdateCoins: calls.push_back("level updateCoins"); break;
-        case svc::LevelCall::ResetFun: calls.push_back("level ResetFun"); break;
+        case svc::LevelCall::Timestoped:
+            calls.push_back("Timestoped");
+            break;
+        case svc::LevelCall::TimeCalled:
+            calls.push_back("TimeCalled");
+            break;
+        case svc::LevelCall::UpdateCoins:
+            calls.push_back("level updateCoins");
+            break;
+        case svc::LevelCall::ResetFun:
+            calls.push_back("level ResetFun");
+            break;
         case svc::LevelCall::BuyLifeSuccess: {
             // What the level does: the heart the shell still counts becomes whole, and is saved.
             calls.push_back("buy_lifeSuccess");
@@ -268,7 +294,8 @@ class EconomyHost : public svc::ServiceHost {
     }
     int flags() const {
         const auto& f = st.f;
-        return f.LifeFill_1 * 10000 + f.LifeFill_2 * 1000 + f.LifeFill_3 * 100 + f.LifeFill_4 * 10 + f.LifeFill_5;
+        return f.LifeFill_1 * 10000 + f.LifeFill_2 * 1000 + f.LifeFill_3 * 100 + f.LifeFill_4 * 10 +
+               f.LifeFill_5;
     }
     rt::ClipRef at(const rt::ClipRef& root, const std::string& path) {
         rt::ClipRef c = root;

@@ -148,10 +148,14 @@ TEST_F(HintsTest, ARerunActsOnlyOnTheLevelThatAsked) {
     EXPECT_EQ(f.sselectedState, 0);
 }
 
-TEST_F(HintsTest, TheDebugResetEmptiesTheBalance) {
+TEST_F(HintsTest, TheDebugResetEmptiesTheBalanceOnlyInDebugBuilds) {
     host.hints.reset_allhintfun();
+#ifdef NDEBUG
+    EXPECT_EQ(f.totalCoins, 10);
+#else
     EXPECT_EQ(f.totalCoins, 0);
     EXPECT_EQ(host.record("totalCoins").toInt(), 0);
+#endif
 }
 
 TEST_F(HintsTest, TheRatingLinkOpensTheStorePage) {

@@ -196,10 +196,11 @@ def shell_parts(pkgs):
             c["frames"] = [9, 9]
     # The countdown shows on the title and the map beside the gift button, and smaller during play, where
     # it keeps clear of the level's bar of controls.
-    add_doc_child(pkgs, child("GiftTimer", gift_timer(q, "GiftTimer_sym"), 320, 70, frames=[9, 11], visible=False,
-                              keys=[{"frame": 9, "x": 320, "y": 70}, {"frame": 10, "x": 320, "y": 70},
-                                    {"frame": 11, "x": 1150, "y": 262, "scaleX": 0.7, "scaleY": 0.7}]))
-    add_doc_child(pkgs, child("mcGiftBox", next_gift(q, "mcGiftBox_sym"), 580, 70, frames=9, visible=False))
+    # Above the screens and the level, below the hint panel and every popup.
+    place_before(pkgs, "Hmc1", child("GiftTimer", gift_timer(q, "GiftTimer_sym"), 320, 70, frames=[9, 11], visible=False,
+                                    keys=[{"frame": 9, "x": 320, "y": 70}, {"frame": 10, "x": 320, "y": 70},
+                                          {"frame": 11, "x": 1150, "y": 262, "scaleX": 0.7, "scaleY": 0.7}]))
+    place_before(pkgs, "Hmc1", child("mcGiftBox", next_gift(q, "mcGiftBox_sym"), 580, 70, frames=9, visible=False))
 
     notice = scripted_popup(q, "mcGiftNotFound_sym", 600, 320, "#3d2a5c", "#e4c8ff", [
         child("icon", present(q, "notice_present", 90), 0, -80),
@@ -221,6 +222,14 @@ def shell_parts(pkgs):
     move_to_popups(pkgs, "earnmc1")
     move_to_popups(pkgs, "BonusBox")
     add_doc_child(pkgs, child("mcGiftNotFound", notice, 640, 384, frames=EVERY, visible=False), layer="popup")
+
+
+def place_before(pkgs, name, c):
+    """Places a child on the shell document just below the placed child `name`."""
+    q = pkgs["Quorvane"]
+    kids = q.symbols["ShellDocument"]["children"]
+    kids.insert([k["name"] for k in kids].index(name), c)
+    q.require("ShellDocument", children=[c["name"]])
 
 
 def move_to_popups(pkgs, name, frames=None):

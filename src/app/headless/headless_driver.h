@@ -1,6 +1,6 @@
 #pragma once
 // The headless automation driver: runs the program on the manual clock, driven by a script of
-// commands, one a line (see docs/headless.md for the commands and their output).
+// commands, one a line (the README lists the commands and their output).
 
 #include <iosfwd>
 

@@ -60,7 +60,9 @@ class Program final : public GameHost {
         scripts_.add("app", [this](const std::vector<std::string>& a) { return scriptApp(app_, a); });
         addOutsideServiceScripts(scripts_, outside_, scripted_, settings_.probeAddress);
         scripts_.add("games", [this](const std::vector<std::string>& a) { return scriptGames(games_, a); });
-        scripts_.add("clock", [this](const std::vector<std::string>& a) { return scriptClock(shell_->gift.clock(), a); });
+        scripts_.add("clock", [this](const std::vector<std::string>& a) {
+            return scriptClock(shell_->gift.clock(), a);
+        });
         stage_.setTraceSink([](const std::string& line) { rt::logActivity("trace", line); });
         shell_ = std::make_unique<shell::Shell>(shell::ShellEnv{loop_, stage_, app_, sound_, web(), *links_,
                                                                 settings_, behaviours_, o.contentDir,
