@@ -5,49 +5,21 @@
 // the lose panel, the HUD pop-up, the countdown panel and the completion panel. What the shell would
 // do for the services (level calls, cloud save, map redraws, video requests) is written to `calls`.
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "runtime/app/application.h"
-#include "runtime/display/clip.h"
-#include "runtime/display/stage.h"
 #include "runtime/display/symbol_library.h"
-#include "runtime/events/activity_log.h"
-#include "runtime/events/event_loop.h"
-#include "runtime/media/sound_def.h"
-#include "runtime/media/sound_system.h"
-#include "runtime/net/link_opener.h"
-#include "runtime/net/scripted_web_client.h"
 #include "services/coin_shop.h"
 #include "services/daily_gift.h"
+#include "services/fake_service_host.h"
 #include "services/hearts.h"
 #include "services/hints.h"
-#include "services/service_host.h"
-#include "state/settings.h"
-#include "state/shell_state.h"
 
 namespace qv::economy_test {
 
 using Lines = std::vector<std::string>;
-
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("qv_economy_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // The clips, as the content packages lay them out where it matters to the code.
 inline std::shared_ptr<rt::testing::SymbolLibrary> economyLibrary() {
@@ -176,47 +148,20 @@ inline std::shared_ptr<rt::testing::SymbolLibrary> economyLibrary() {
     return lib;
 }
 
-class EconomyHost : public svc::ServiceHost {
+class EconomyHost : public svc_test::FakeServiceHost {
   public:
-    EconomyHost()
-        : st(folder.path.string()), ownerObj(loopObj, "test shell"), sound(loopObj), webObj(loopObj),
-          linksObj(std::vector<std::string>{}) {
+    EconomyHost() : FakeServiceHost("qv_economy_") {
         rt::ActivityLog::instance().clear();
         st.f.IEntered = true;
         doc = lib->create("doc");
         doc->setName("shell");
         stage.root()->addChild(doc); // on the stage, so that its clips play
-        for (const char* n : {"clicknew1", "Heart_Gain", "reward"}) {
-            auto d = std::make_shared<rt::SoundDef>();
-            d->name = n;
-            sounds[n] = d;
-        }
+        addSounds({"clicknew1", "Heart_Gain", "reward"});
         enterTitle();
     }
 
     // --- ServiceHost
-    state::ShellState& state() override { return st; }
-    const state::Settings& settings() const override { return cfg; }
-    rt::EventLoop& loop() override { return loopObj; }
-    rt::Owner& shellOwner() override { return ownerObj; }
-    rt::Application& application() override { return app; }
-    rt::SoundSystem& soundSystem() override { return sound; }
-    rt::WebClient& web() override { return webObj; }
-    rt::LinkOpener& links() override { return linksObj; }
-    rt::ClipRef document() override { return doc; }
-    rt::ClipRef docChild(std::string_view name) override { return doc->child(name); }
-    rt::ClipRef getClass(std::string_view) override { return nullptr; }
-    std::shared_ptr<const rt::SoundDef> findSound(std::string_view linkage) override {
-        auto it = sounds.find(std::string(linkage));
-        return it == sounds.end() ? nullptr : it->second;
-    }
-    int shellFrame() const override { return doc->currentFrame(); }
-    void trace(const std::string&) override {}
-    void deActivate() override {}
-    void continueFun() override {}
-    void enabletrue() override {}
     void doWatchVideoAction() override { shop.doWatchVideoAction(); }
-    void processUpdateXML(const std::string&) override {}
     void displayIncentivizedAd() override { calls.push_back("video"); }
 
     svc::Economy economy() override { return {&shop, &gift, &hearts, &hints}; }
@@ -335,19 +280,8 @@ class EconomyHost : public svc::ServiceHost {
     Lines sounds_() { return rt::ActivityLog::instance().take("sounds"); }
     rt::Value record(const char* key) const { return st.sharedobj3.get(key); }
 
-    TempFolder folder;
-    state::ShellState st;
-    state::Settings cfg;
-    rt::EventLoop loopObj{true};
-    rt::Stage stage{loopObj};
-    rt::Owner ownerObj;
-    rt::Application app;
-    rt::SoundSystem sound;
-    rt::ScriptedWebClient webObj;
-    rt::RecordingLinkOpener linksObj;
     std::shared_ptr<rt::testing::SymbolLibrary> lib = economyLibrary();
-    rt::ClipRef doc, gameMc, lose, hud, cong;
-    std::map<std::string, std::shared_ptr<rt::SoundDef>> sounds;
+    rt::ClipRef gameMc, lose, hud, cong;
     Lines calls;
 
     svc::CoinShop shop{*this};

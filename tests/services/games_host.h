@@ -3,47 +3,24 @@
 // clock, a stage, the games client's own stand-in, and a shell document that holds the cloud clips as
 // the program's library makes them (taken from content/Quorvane.qpk).
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "runtime/app/application.h"
 #include "runtime/clients/stand_in_games.h"
 #include "runtime/content/class_domain.h"
 #include "runtime/content/package_reader.h"
-#include "runtime/display/stage.h"
-#include "runtime/events/activity_log.h"
-#include "runtime/media/sound_system.h"
-#include "runtime/net/link_opener.h"
-#include "runtime/net/scripted_web_client.h"
+#include "services/fake_service_host.h"
 #include "services/game_services.h"
-#include "services/service_host.h"
 #include "state/languages.h"
 
 namespace qv::games_test {
 
 using json = nlohmann::json;
-
-struct Folder {
-    std::filesystem::path path;
-    Folder() {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("qv_games_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // The shell document's cloud clips and the leaderboard view, with everything they are made of.
 inline std::shared_ptr<rt::ClassDomain> cloudLibrary() {
@@ -85,11 +62,9 @@ inline std::shared_ptr<rt::ClassDomain> cloudLibrary() {
     return domain;
 }
 
-class GamesHost : public svc::ServiceHost {
+class GamesHost : public svc_test::FakeServiceHost {
   public:
-    GamesHost()
-        : st(folder.path.string()), loopObj(true), ownerObj(loopObj, "test shell"), stage(loopObj),
-          sound(loopObj), webObj(loopObj), games(loopObj, folder.path / "games") {
+    GamesHost() : FakeServiceHost("qv_games_"), games(loopObj, folder.path / "games") {
         rt::ActivityLog::instance().clear();
         cfg.probeAddress = "https://probe.test/";
         cfg.leaderboardId = "board-1";
@@ -111,25 +86,6 @@ class GamesHost : public svc::ServiceHost {
     }
 
     // --- ServiceHost
-    state::ShellState& state() override { return st; }
-    const state::Settings& settings() const override { return cfg; }
-    rt::EventLoop& loop() override { return loopObj; }
-    rt::Owner& shellOwner() override { return ownerObj; }
-    rt::Application& application() override { return app; }
-    rt::SoundSystem& soundSystem() override { return sound; }
-    rt::WebClient& web() override { return webObj; }
-    rt::LinkOpener& links() override { return linksObj; }
-    rt::ClipRef document() override { return doc; }
-    rt::ClipRef docChild(std::string_view name) override { return doc->child(name); }
-    rt::ClipRef getClass(std::string_view linkage) override { return domain->create(linkage); }
-    std::shared_ptr<const rt::SoundDef> findSound(std::string_view) override { return nullptr; }
-    int shellFrame() const override { return doc->currentFrame(); }
-    void trace(const std::string& line) override { traces.push_back(line); }
-    void deActivate() override {}
-    void continueFun() override {}
-    void enabletrue() override {}
-    void doWatchVideoAction() override {}
-    void processUpdateXML(const std::string&) override {}
     rt::GamesClient* gamesClient() override { return withClient ? &games : nullptr; }
 
     // The start-up's part: defaults, frame 4's flags, then the services' check.
@@ -175,21 +131,8 @@ class GamesHost : public svc::ServiceHost {
         games.putSnapshot("duzizaviDaveFile", std::vector<uint8_t>(text.begin(), text.end()));
     }
 
-    Folder folder;
-    state::ShellState st;
-    state::Settings cfg;
-    rt::EventLoop loopObj;
-    rt::Owner ownerObj;
-    rt::Stage stage;
-    rt::Application app;
-    rt::SoundSystem sound;
-    rt::ScriptedWebClient webObj;
-    rt::RecordingLinkOpener linksObj;
     rt::StandInGames games;
-    std::shared_ptr<rt::ClassDomain> domain;
-    rt::ClipRef doc;
     bool withClient = true;
-    std::vector<std::string> traces;
     std::unique_ptr<svc::GameServices> services;
 };
 

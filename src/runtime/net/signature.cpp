@@ -87,6 +87,7 @@ std::string toHex(ByteView bytes) {
 
 std::optional<std::vector<uint8_t>> fromHex(std::string_view text) {
     if (text.size() % 2 != 0) return std::nullopt;
+    if (text.empty()) return std::vector<uint8_t>{}; // nothing to hand the decoder: it takes no null buffer
     std::vector<uint8_t> out(text.size() / 2);
     size_t length = 0;
     const char* end = nullptr;

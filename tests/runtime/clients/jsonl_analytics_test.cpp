@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "runtime/clients/temp_folder.h"
 #include "runtime/events/activity_log.h"
+#include "support/temp_folder.h"
 
 namespace qv::rt {
 namespace {
 
-using clients_test::TempFolder;
+using test_support::TempFolder;
 
 AnalyticsEvent levelStart(const std::string& level) {
     return AnalyticsEvent{"LEVEL_START",

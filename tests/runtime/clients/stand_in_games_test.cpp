@@ -4,12 +4,12 @@
 
 #include "runtime/clients/stand_in_games.h"
 #include "runtime/events/activity_log.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qv::rt {
 namespace {
 
-using clients_test::TempFolder;
+using test_support::TempFolder;
 
 std::vector<uint8_t> bytes(const std::string& s) {
     return {s.begin(), s.end()};

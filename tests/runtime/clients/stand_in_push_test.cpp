@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/clients/temp_folder.h"
 #include "runtime/events/activity_log.h"
+#include "support/temp_folder.h"
 
 namespace qv::rt {
 namespace {
 
-using clients_test::TempFolder;
+using test_support::TempFolder;
 
 class StandInPushTest : public ::testing::Test {
   protected:

@@ -8,20 +8,24 @@
 #include <sstream>
 #include <string>
 
-namespace qv::clients_test {
+namespace qv::test_support {
 
 struct TempFolder {
     std::filesystem::path path;
-    TempFolder() {
+    // `prefix` names the folder after the tests that use it, so a leftover one shows whose it is.
+    explicit TempFolder(const std::string& prefix = "qv_test_") {
         static int counter = 0;
         path = std::filesystem::temp_directory_path() /
-               ("qv_clients_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+               (prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::create_directories(path);
     }
     ~TempFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
     std::string read(const std::string& name) const {
         std::ifstream in(path / name, std::ios::binary);
         std::stringstream ss;
@@ -33,4 +37,4 @@ struct TempFolder {
     }
 };
 
-} // namespace qv::clients_test
+} // namespace qv::test_support
