@@ -41,7 +41,8 @@ void BM_TickOf500ClipsWith20Playing(benchmark::State& state) {
         }
     }
     loop.advanceOneFrame(); // clips made before the first tick may advance from now on
-    for (auto _ : state) stage.tick();
+    for (auto _ : state)
+        stage.tick();
 }
 BENCHMARK(BM_TickOf500ClipsWith20Playing)->Unit(benchmark::kMicrosecond);
 

@@ -36,9 +36,11 @@ bool writeFile(const std::string& path, const std::string& data, bool secret) {
 }
 
 std::string trim(std::string s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.pop_back();
     size_t b = 0;
-    while (b < s.size() && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (b < s.size() && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
     return s.substr(b);
 }
 
@@ -55,8 +57,10 @@ int main(int argc, char** argv) {
     if (cmd == "keygen" && argc == 4) {
         auto kp = generateEd25519KeyPair();
         if (!kp) return fail("no key pair could be made");
-        if (!writeFile(argv[2], toHex(kp->secretKey) + "\n", true)) return fail("cannot write " + std::string(argv[2]));
-        if (!writeFile(argv[3], toHex(kp->publicKey) + "\n", false)) return fail("cannot write " + std::string(argv[3]));
+        if (!writeFile(argv[2], toHex(kp->secretKey) + "\n", true))
+            return fail("cannot write " + std::string(argv[2]));
+        if (!writeFile(argv[3], toHex(kp->publicKey) + "\n", false))
+            return fail("cannot write " + std::string(argv[3]));
         std::cout << toHex(kp->publicKey) << "\n";
         return 0;
     }
@@ -77,7 +81,8 @@ int main(int argc, char** argv) {
         std::string fromFile;
         if (readFile(argv[2], fromFile)) keyText = fromFile;
         if (!readFile(argv[3], body)) return fail("cannot read " + std::string(argv[3]));
-        if (!readFile(std::string(argv[3]) + ".sig", sigText)) return fail("no " + std::string(argv[3]) + ".sig");
+        if (!readFile(std::string(argv[3]) + ".sig", sigText))
+            return fail("no " + std::string(argv[3]) + ".sig");
         auto key = fromHex(trim(keyText));
         auto sig = fromHex(trim(sigText));
         if (!key || key->size() != 32 || !sig || sig->size() != 64) return fail("bad key or signature text");
@@ -85,6 +90,7 @@ int main(int argc, char** argv) {
         std::cout << "ok\n";
         return 0;
     }
-    std::fprintf(stderr, "usage: quorvane-sign keygen SECRET PUBLIC | sign SECRET FILE | verify PUBLIC FILE\n");
+    std::fprintf(stderr,
+                 "usage: quorvane-sign keygen SECRET PUBLIC | sign SECRET FILE | verify PUBLIC FILE\n");
     return 2;
 }

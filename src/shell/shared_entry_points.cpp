@@ -4,7 +4,11 @@
 
 namespace qv::shell {
 
-void Shell::AutoSave() { games.cloud.AutoSave(); }
-void Shell::submitScore() { games.scoreAfterCompletion(); }
+void Shell::AutoSave() {
+    games.cloud.AutoSave();
+}
+void Shell::submitScore() {
+    games.scoreAfterCompletion();
+}
 
 } // namespace qv::shell

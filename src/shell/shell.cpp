@@ -24,10 +24,11 @@ rt::ContentRules contentRules() {
 }
 
 Shell::Shell(ShellEnv env, state::ShellState& s)
-    : env_(std::move(env)), owner_(env_.loop, "shell"), st(s), f(s.f), levelMap(*this), loadingPage(*this), story(*this), worldChoice(*this),
-      settingsPage(*this), languagePage(*this), popups(*this), ratingPrompt(*this), updateAlert(*this),
-      sound(*this), promotion(*this), games(*this), adverts(*this), network(*this), feedback(*this),
-      analytics(*this), gift(*this), shop(*this), hints(*this), hearts(*this) {
+    : env_(std::move(env)), owner_(env_.loop, "shell"), st(s), f(s.f), levelMap(*this), loadingPage(*this),
+      story(*this), worldChoice(*this), settingsPage(*this), languagePage(*this), popups(*this),
+      ratingPrompt(*this), updateAlert(*this), sound(*this), promotion(*this), games(*this), adverts(*this),
+      network(*this), feedback(*this), analytics(*this), gift(*this), shop(*this), hints(*this),
+      hearts(*this) {
     promotion.onNewRelease = [this](const std::string& name) { analytics.logNewReleaseEvent(name); };
     wireEconomyDialogs();
 }

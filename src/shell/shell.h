@@ -184,13 +184,13 @@ class Shell final : public svc::ServiceHost {
     void ResetLevel();                 // the lose panel filled and wired
     void deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int objects, int from);
     void reduceHint(std::function<void(bool)> callback, int level, int objects, int from);
-    void ResetTime();                  // a shell panel over a running level closed
-    void logLevelStartEvent(int level); // analytics "LEVEL_START"
-    void logLevelEndEvent(int level);   // analytics "LEVEL_END"
-    void AutoSave();                    // the background cloud save
-    void submitScore();                 // the leaderboard score, when signed in
-    void RateStrategy(int level);       // the rating prompt after some completions
-    void logRatingEvent(const std::string& item); // analytics "RATE", item: where the rating was asked for
+    void ResetTime();                              // a shell panel over a running level closed
+    void logLevelStartEvent(int level);            // analytics "LEVEL_START"
+    void logLevelEndEvent(int level);              // analytics "LEVEL_END"
+    void AutoSave();                               // the background cloud save
+    void submitScore();                            // the leaderboard score, when signed in
+    void RateStrategy(int level);                  // the rating prompt after some completions
+    void logRatingEvent(const std::string& item);  // analytics "RATE", item: where the rating was asked for
     void logLanguageEvent(const std::string& key); // analytics "LANGUAGE"
     void doWatchVideoAction() override;
     void processUpdateXML(const std::string& releasedVersion) override;

@@ -3,8 +3,8 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "runtime/app/application.h"
 #include "runtime/content/behaviour_registry.h"
@@ -42,7 +42,7 @@ struct ShellEnv {
     rt::GamesClient* games = nullptr;
     // What the level engine asks of a level file before it is handed over: the problems, one line
     // each, empty when the level can be played. The program puts the engine's own check here.
-    std::function<std::vector<std::string>(const rt::Package&, const rt::ClassDomain&)> checkLevelFile;
+    std::function<std::vector<std::string>(const rt::Package&, const rt::ClassDomain&)> checkLevelFile = {};
 };
 
 } // namespace qv::shell

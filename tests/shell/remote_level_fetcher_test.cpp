@@ -70,9 +70,9 @@ class RemoteLevelTest : public ::testing::Test {
 TEST_F(RemoteLevelTest, OnlySignedFilesFromTheFolderAreAccepted) {
     const std::string body = "{\"format\":\"qpk\",\"version\":1,\"package\":\"QRV_21\"}";
     publish("QRV_21.qpk", body, body, keys_);
-    publish("QRV_22.qpk", body + " ", body, keys_);  // changed after signing
-    publish("QRV_23.qpk", body, body, other_);       // signed by another key
-    std::ofstream(dir_ + "lv/QRV_24.qpk") << body;    // no signature at all
+    publish("QRV_22.qpk", body + " ", body, keys_); // changed after signing
+    publish("QRV_23.qpk", body, body, other_);      // signed by another key
+    std::ofstream(dir_ + "lv/QRV_24.qpk") << body;  // no signature at all
     std::ofstream(dir_ + "elsewhere.qpk") << body;
     rt::LocalHttpsServer tls(dir_);
     if (!tls.ready()) GTEST_SKIP() << "openssl's test server could not be started";

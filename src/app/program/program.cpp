@@ -9,15 +9,15 @@
 #include "app/game_host.h"
 #include "app/headless/headless_driver.h"
 #include "app/program/options.h"
-#include "app/program/service_app.h"
 #include "app/program/outside_services.h"
-#include "app/program/service_games.h"
+#include "app/program/service_app.h"
 #include "app/program/service_clock.h"
+#include "app/program/service_games.h"
 #include "app/program/service_script.h"
 #include "app/window/window.h"
 #include "level_api/common_code.h"
-#include "level_engine/level_file_check.h"
 #include "level_engine/level_behaviours.h"
+#include "level_engine/level_file_check.h"
 #include "runtime/content/behaviour_registry.h"
 #include "runtime/events/activity_log.h"
 #include "runtime/media/sound_backend.h"
@@ -64,14 +64,13 @@ class Program final : public GameHost {
             return scriptClock(shell_->gift.clock(), a);
         });
         stage_.setTraceSink([](const std::string& line) { rt::logActivity("trace", line); });
-        shell_ = std::make_unique<shell::Shell>(shell::ShellEnv{loop_, stage_, app_, sound_, web(), *links_,
-                                                                settings_, behaviours_, o.contentDir,
-                                                                &outside_.ads, &outside_.analytics, &outside_.push,
-                                                                &games_,
-                                                                [](const rt::Package& pkg, const rt::ClassDomain& d) {
-                                                                    return level_engine::checkLevelFile(pkg, d);
-                                                                }},
-                                                state_);
+        shell_ = std::make_unique<shell::Shell>(
+            shell::ShellEnv{loop_, stage_, app_, sound_, web(), *links_, settings_, behaviours_, o.contentDir,
+                            &outside_.ads, &outside_.analytics, &outside_.push, &games_,
+                            [](const rt::Package& pkg, const rt::ClassDomain& d) {
+                                return level_engine::checkLevelFile(pkg, d);
+                            }},
+            state_);
         // The game services' leaderboard view is drawn from the program's own library.
         games_.setViewHost(&stage_, [this](std::string_view symbol) { return shell_->getClass(symbol); });
     }

@@ -19,11 +19,14 @@ struct Clip::Internal {
     // Removal cancels the pending handlers of the whole subtree, on stage or not.
     static void dropPending(Clip& c) {
         c.pending_ = false;
-        for (auto& k : c.children_) dropPending(*k);
+        for (auto& k : c.children_)
+            dropPending(*k);
     }
     static void trace(const Clip& c, const std::string& line) {
-        if (c.stage_) c.stage_->trace(line);
-        else logActivity("trace", line);
+        if (c.stage_)
+            c.stage_->trace(line);
+        else
+            logActivity("trace", line);
     }
 };
 
@@ -32,7 +35,8 @@ uint64_t g_displayTick = 1;
 
 Clip::Clip() = default;
 Clip::~Clip() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        c->parent_ = nullptr;
 }
 
 ClipRef Clip::createEmpty(std::string name) {
@@ -122,7 +126,9 @@ bool Clip::contains(const Clip* c) const {
     return false;
 }
 
-void Clip::addChild(const ClipRef& c) { addChildAt(c, numChildren()); }
+void Clip::addChild(const ClipRef& c) {
+    addChildAt(c, numChildren());
+}
 
 void Clip::addChildAt(const ClipRef& c, int index) {
     if (!c || c.get() == this || c->contains(this)) return;
@@ -172,7 +178,8 @@ void Clip::removeFromParent() {
 }
 
 void Clip::removeAllChildren() {
-    while (!children_.empty()) removeChild(children_.back());
+    while (!children_.empty())
+        removeChild(children_.back());
 }
 
 void Clip::setChildIndex(const ClipRef& c, int index) {
@@ -201,7 +208,8 @@ ClipRef Clip::ref(std::string_view name) const {
 
 void Clip::attach(Stage* s) {
     stage_ = s;
-    for (auto& c : std::vector<ClipRef>(children_)) c->attach(s);
+    for (auto& c : std::vector<ClipRef>(children_))
+        c->attach(s);
     PointerEvent e;
     e.type = ev::AddedToStage;
     e.target = this;
@@ -210,7 +218,8 @@ void Clip::attach(Stage* s) {
 
 void Clip::detach() {
     pending_ = false; // removal cancels pending handlers
-    for (auto& c : std::vector<ClipRef>(children_)) c->detach();
+    for (auto& c : std::vector<ClipRef>(children_))
+        c->detach();
     if (stage_ && stage_->drag) {
         auto d = stage_->drag->clip.lock();
         if (d.get() == this) stage_->drag.reset();
@@ -243,8 +252,12 @@ int Clip::frameOfLabel(std::string_view label) const {
     return 0;
 }
 
-void Clip::play() { playing_ = true; }
-void Clip::stop() { playing_ = false; }
+void Clip::play() {
+    playing_ = true;
+}
+void Clip::stop() {
+    playing_ = false;
+}
 
 void Clip::gotoAndStop(int f) {
     playing_ = false;
@@ -274,8 +287,12 @@ void Clip::gotoAndPlay(std::string_view label) {
     gotoAndPlay(f);
 }
 
-void Clip::nextFrame() { gotoAndStop(std::min(frame_ + 1, totalFrames())); }
-void Clip::prevFrame() { gotoAndStop(std::max(frame_ - 1, 1)); }
+void Clip::nextFrame() {
+    gotoAndStop(std::min(frame_ + 1, totalFrames()));
+}
+void Clip::prevFrame() {
+    gotoAndStop(std::max(frame_ - 1, 1));
+}
 
 void Clip::setFrameInternal(int f, bool runScript) {
     f = std::clamp(f, 1, std::max(1, totalFrames()));
@@ -325,12 +342,24 @@ void Clip::runFrameHandler(int f) {
     for (const FrameAction& a : it->second) {
         if (frame_ != f) return; // an earlier action moved the clip on
         switch (a.kind) {
-        case FrameAction::Kind::Stop: stop(); break;
-        case FrameAction::Kind::Play: play(); break;
-        case FrameAction::Kind::GotoAndStop: gotoAndStop(a.frame); break;
-        case FrameAction::Kind::GotoAndPlay: gotoAndPlay(a.frame); break;
-        case FrameAction::Kind::GotoLabelStop: gotoAndStop(a.label); break;
-        case FrameAction::Kind::GotoLabelPlay: gotoAndPlay(a.label); break;
+        case FrameAction::Kind::Stop:
+            stop();
+            break;
+        case FrameAction::Kind::Play:
+            play();
+            break;
+        case FrameAction::Kind::GotoAndStop:
+            gotoAndStop(a.frame);
+            break;
+        case FrameAction::Kind::GotoAndPlay:
+            gotoAndPlay(a.frame);
+            break;
+        case FrameAction::Kind::GotoLabelStop:
+            gotoAndStop(a.label);
+            break;
+        case FrameAction::Kind::GotoLabelPlay:
+            gotoAndPlay(a.label);
+            break;
         case FrameAction::Kind::GotoLanguageLabel: {
             stop();
             std::string lang = Stage::language();
@@ -428,11 +457,14 @@ void Clip::setText(std::string t) {
     textSet_ = true;
 }
 
-Matrix Clip::localMatrix() const { return Matrix::transform(x_, y_, sx_, sy_, rot_); }
+Matrix Clip::localMatrix() const {
+    return Matrix::transform(x_, y_, sx_, sy_, rot_);
+}
 
 Matrix Clip::stageMatrix() const {
     Matrix m = localMatrix();
-    for (const Clip* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    for (const Clip* p = parent_; p; p = p->parent_)
+        m = p->localMatrix() * m;
     return m;
 }
 
@@ -441,14 +473,21 @@ Rect Clip::ownBounds() const {
     const ShapeDef& s = def_->shape;
     if (s.kind != ShapeDef::Kind::None) r = Rect{s.x, s.y, s.w, s.h};
     if (def_->text) r = r.united(Rect{def_->text->x, def_->text->y, def_->text->w, def_->text->h});
-    for (auto& c : children_) r = r.united(c->localMatrix().applyRect(c->ownBounds()));
+    for (auto& c : children_)
+        r = r.united(c->localMatrix().applyRect(c->ownBounds()));
     return r;
 }
 
-Rect Clip::stageBounds() const { return stageMatrix().applyRect(ownBounds()); }
+Rect Clip::stageBounds() const {
+    return stageMatrix().applyRect(ownBounds());
+}
 
-double Clip::width() const { return localMatrix().applyRect(ownBounds()).w; }
-double Clip::height() const { return localMatrix().applyRect(ownBounds()).h; }
+double Clip::width() const {
+    return localMatrix().applyRect(ownBounds()).w;
+}
+double Clip::height() const {
+    return localMatrix().applyRect(ownBounds()).h;
+}
 
 void Clip::setWidth(double w) {
     double base = ownBounds().w;
@@ -460,8 +499,12 @@ void Clip::setHeight(double h) {
     if (base > 0) setScaleY(h / base);
 }
 
-Point Clip::localToGlobal(Point p) const { return stageMatrix().apply(p); }
-Point Clip::globalToLocal(Point p) const { return stageMatrix().inverted().apply(p); }
+Point Clip::localToGlobal(Point p) const {
+    return stageMatrix().apply(p);
+}
+Point Clip::globalToLocal(Point p) const {
+    return stageMatrix().inverted().apply(p);
+}
 
 bool Clip::hitTestObject(const Clip& other) const {
     Rect a = stageBounds(), b = other.stageBounds();
@@ -507,7 +550,8 @@ void Clip::dispatch(PointerEvent& e) {
     std::vector<EventFn> fns;
     for (auto& l : listeners_)
         if (l.type == e.type && l.fn) fns.push_back(l.fn);
-    for (auto& f : fns) f(e);
+    for (auto& f : fns)
+        f(e);
 }
 
 void Clip::startDrag(bool lockCenter, std::optional<Rect> bounds) {

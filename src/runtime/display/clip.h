@@ -136,15 +136,33 @@ class Clip : public std::enable_shared_from_this<Clip> {
     // --- transform and look
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; codeMoved_ = true; }
-    void setY(double v) { y_ = v; codeMoved_ = true; }
-    void setPos(double x, double y) { setX(x); setY(y); }
+    void setX(double v) {
+        x_ = v;
+        codeMoved_ = true;
+    }
+    void setY(double v) {
+        y_ = v;
+        codeMoved_ = true;
+    }
+    void setPos(double x, double y) {
+        setX(x);
+        setY(y);
+    }
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
-    void setScaleX(double v) { sx_ = v; codeMoved_ = true; }
-    void setScaleY(double v) { sy_ = v; codeMoved_ = true; }
+    void setScaleX(double v) {
+        sx_ = v;
+        codeMoved_ = true;
+    }
+    void setScaleY(double v) {
+        sy_ = v;
+        codeMoved_ = true;
+    }
     double rotation() const { return rot_; }
-    void setRotation(double deg) { rot_ = deg; codeMoved_ = true; }
+    void setRotation(double deg) {
+        rot_ = deg;
+        codeMoved_ = true;
+    }
     double alpha() const { return alpha_; }
     void setAlpha(double a) { alpha_ = a; }
     bool visible() const { return visible_; }
@@ -244,8 +262,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
     bool visible_ = true;
-    bool codeMoved_ = false; // code moved or scaled the clip: the timeline's motion no longer applies
-    bool codeShown_ = false; // code set the visibility: the timeline's keys no longer change it
+    bool codeMoved_ = false;        // code moved or scaled the clip: the timeline's motion no longer applies
+    bool codeShown_ = false;        // code set the visibility: the timeline's keys no longer change it
     std::vector<bool> spanEntered_; // per placement: its child was made for the span now shown
     uint64_t advancedTick_ = 0;
     std::vector<Filter> filters_;

@@ -38,8 +38,8 @@ struct Matrix {
     }
     // this * o: apply o first, then this.
     Matrix operator*(const Matrix& o) const {
-        return Matrix{a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                      a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return Matrix{a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                      b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Point apply(Point p) const { return Point{a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Matrix inverted() const {

@@ -33,14 +33,22 @@ Stage::~Stage() {
     root_->stage_ = nullptr;
 }
 
-void Stage::markPending(Clip* c) { pendingList().push_back(c->weak_from_this()); }
+void Stage::markPending(Clip* c) {
+    pendingList().push_back(c->weak_from_this());
+}
 
-void Stage::setLanguageProvider(std::function<std::string()> fn) { languageProvider() = std::move(fn); }
-std::string Stage::language() { return languageProvider() ? languageProvider()() : std::string("english"); }
+void Stage::setLanguageProvider(std::function<std::string()> fn) {
+    languageProvider() = std::move(fn);
+}
+std::string Stage::language() {
+    return languageProvider() ? languageProvider()() : std::string("english");
+}
 
 void Stage::trace(const std::string& line) {
-    if (traceSink_) traceSink_(line);
-    else logActivity("trace", line);
+    if (traceSink_)
+        traceSink_(line);
+    else
+        logActivity("trace", line);
 }
 
 void Stage::tick() {

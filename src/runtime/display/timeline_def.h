@@ -50,7 +50,7 @@ struct PlacementDef {
     std::string name;   // instance name ("" for an unnamed child)
     std::string symbol; // linkage or symbol name inside the same package
     int firstFrame = 1;
-    int lastFrame = 1;  // inclusive
+    int lastFrame = 1; // inclusive
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
     std::optional<double> width, height; // scale the child to this size when set
@@ -61,7 +61,7 @@ struct TimelineDef {
     std::string name; // the symbol's name (its linkage name when it has one)
     int frameCount = 1;
     std::vector<std::pair<std::string, int>> labels; // in frame order
-    std::map<int, std::vector<FrameAction>> actions;  // frame (1-based) -> actions
+    std::map<int, std::vector<FrameAction>> actions; // frame (1-based) -> actions
     std::vector<PlacementDef> children;
     ShapeDef shape;
     std::optional<TextStyle> text;
@@ -69,7 +69,7 @@ struct TimelineDef {
     std::string fieldText;                 // initial text of a text field
     bool mouseEnabled = true;
     bool mouseChildren = true;
-    std::string behaviour; // built-in behaviour by name, "" for none
+    std::string behaviour;                     // built-in behaviour by name, "" for none
     std::map<std::string, std::string> params; // behaviour parameters
 };
 

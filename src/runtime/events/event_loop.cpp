@@ -13,9 +13,15 @@ double steadyMs() {
 }
 } // namespace
 
-double easeQuadOut(double t) { return -t * (t - 2.0); }
-double easeLinear(double t) { return t; }
-double easeQuadIn(double t) { return t * t; }
+double easeQuadOut(double t) {
+    return -t * (t - 2.0);
+}
+double easeLinear(double t) {
+    return t;
+}
+double easeQuadIn(double t) {
+    return t * t;
+}
 double easeQuadInOut(double t) {
     t *= 2.0;
     if (t < 1.0) return 0.5 * t * t;
@@ -23,14 +29,21 @@ double easeQuadInOut(double t) {
     return -0.5 * (t * (t - 2.0) - 1.0);
 }
 
-Owner::Owner(EventLoop& loop, std::string name) : loop_(&loop), id_(loop.newOwnerId()), name_(std::move(name)) {}
-Owner::~Owner() { loop_->cancelOwner(id_); }
-void Owner::cancelAll() { loop_->cancelOwner(id_); }
+Owner::Owner(EventLoop& loop, std::string name)
+    : loop_(&loop), id_(loop.newOwnerId()), name_(std::move(name)) {}
+Owner::~Owner() {
+    loop_->cancelOwner(id_);
+}
+void Owner::cancelAll() {
+    loop_->cancelOwner(id_);
+}
 
 EventLoop::EventLoop(bool manualClock) : manual_(manualClock), realStart_(steadyMs()) {}
 EventLoop::~EventLoop() = default;
 
-double EventLoop::now() const { return manual_ ? manualNow_ : steadyMs() - realStart_; }
+double EventLoop::now() const {
+    return manual_ ? manualNow_ : steadyMs() - realStart_;
+}
 
 TimerId EventLoop::setTimeout(Owner& owner, double ms, std::function<void()> fn) {
     TimerId id = ++lastTimer_;
@@ -71,7 +84,8 @@ void EventLoop::removeTickListener(const void* key) {
 }
 
 bool EventLoop::hasTickListener(const void* key) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.key == key && l.fn; });
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](const Listener& l) { return l.key == key && l.fn; });
 }
 
 void EventLoop::tween(Owner& owner, TweenProp p, double to, double seconds, std::function<void()> onComplete,
@@ -79,8 +93,9 @@ void EventLoop::tween(Owner& owner, TweenProp p, double to, double seconds, std:
     killTweensOf(p.target, p.prop);
     double from = p.get ? p.get() : 0.0;
     bool guarded = !p.alive.expired();
-    tweens_.push_back(Tween{++tweenSerial_, owner.id(), std::move(p), from, to, now(), std::max(0.0, seconds) * 1000.0,
-                            guarded, ease ? ease : easeQuadOut, std::move(onComplete)});
+    tweens_.push_back(Tween{++tweenSerial_, owner.id(), std::move(p), from, to, now(),
+                            std::max(0.0, seconds) * 1000.0, guarded, ease ? ease : easeQuadOut,
+                            std::move(onComplete)});
 }
 
 void EventLoop::killTweensOf(const void* target, const std::string& prop) {
@@ -95,8 +110,10 @@ bool EventLoop::tweening(const void* target) const {
 
 void EventLoop::cancelOwner(uint64_t ownerId) {
     for (auto it = timers_.begin(); it != timers_.end();) {
-        if (it->second.owner == ownerId) it = timers_.erase(it);
-        else ++it;
+        if (it->second.owner == ownerId)
+            it = timers_.erase(it);
+        else
+            ++it;
     }
     for (auto& l : listeners_)
         if (l.owner == ownerId) l.fn = nullptr;
@@ -160,14 +177,16 @@ void EventLoop::updateTweens() {
     // Completions run one after another; one that replaces or kills another finished tween before its
     // completion ran cancels that completion too.
     for (uint64_t serial : finished) {
-        auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const Tween& x) { return x.serial == serial; });
+        auto it =
+            std::find_if(tweens_.begin(), tweens_.end(), [&](const Tween& x) { return x.serial == serial; });
         if (it == tweens_.end()) continue;
         it->serial = 0;
         std::function<void()> done = std::move(it->done);
         if (done) done();
     }
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& x) { return x.serial == 0; }),
-                  tweens_.end());
+    tweens_.erase(
+        std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& x) { return x.serial == 0; }),
+        tweens_.end());
 }
 
 void EventLoop::frameTick() {
@@ -179,8 +198,9 @@ void EventLoop::frameTick() {
         auto fn = listeners_[i].fn; // a listener may remove itself
         fn();
     }
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.fn; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.fn; }),
+        listeners_.end());
     updateTweens();
     if (renderHook_) renderHook_();
 }

@@ -12,22 +12,35 @@ namespace {
 const std::string kEmpty;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 } // namespace
 
 const char* kindName(Kind k) {
     switch (k) {
-    case Kind::Undefined: return "undefined";
-    case Kind::Null: return "null";
-    case Kind::Boolean: return "Boolean";
-    case Kind::Int: return "int";
-    case Kind::Number: return "Number";
-    case Kind::String: return "String";
-    case Kind::Array: return "Array";
-    case Kind::Object: return "Object";
-    case Kind::Date: return "Date";
-    case Kind::Bytes: return "ByteArray";
-    case Kind::Xml: return "XML";
+    case Kind::Undefined:
+        return "undefined";
+    case Kind::Null:
+        return "null";
+    case Kind::Boolean:
+        return "Boolean";
+    case Kind::Int:
+        return "int";
+    case Kind::Number:
+        return "Number";
+    case Kind::String:
+        return "String";
+    case Kind::Array:
+        return "Array";
+    case Kind::Object:
+        return "Object";
+    case Kind::Date:
+        return "Date";
+    case Kind::Bytes:
+        return "ByteArray";
+    case Kind::Xml:
+        return "XML";
     }
     return "?";
 }
@@ -65,11 +78,16 @@ Value Value::xml(std::string text) {
     v.kind_ = Kind::Xml;
     return v;
 }
-Value Value::newArray() { return Value(std::make_shared<ArrayData>()); }
-Value Value::newObject() { return Value(std::make_shared<ObjectData>()); }
+Value Value::newArray() {
+    return Value(std::make_shared<ArrayData>());
+}
+Value Value::newObject() {
+    return Value(std::make_shared<ObjectData>());
+}
 
 const std::string& Value::rawString() const {
-    if ((kind_ == Kind::String || kind_ == Kind::Xml) && p_) return *static_cast<const std::string*>(p_.get());
+    if ((kind_ == Kind::String || kind_ == Kind::Xml) && p_)
+        return *static_cast<const std::string*>(p_.get());
     return kEmpty;
 }
 
@@ -85,14 +103,17 @@ long decimalExponent(std::string_view s) {
     if (k < s.size() && s[k] == '.')
         for (++k; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) {
             if (significant) continue;
-            if (s[k] == '0') --lead;
-            else significant = true;
+            if (s[k] == '0')
+                --lead;
+            else
+                significant = true;
         }
     long exp = 0;
     if (k < s.size() && (s[k] == 'e' || s[k] == 'E')) {
         bool eneg = s[++k] == '-';
         if (s[k] == '+' || s[k] == '-') ++k;
-        for (; k < s.size(); ++k) exp = std::min(exp * 10 + (s[k] - '0'), 1000000000L);
+        for (; k < s.size(); ++k)
+            exp = std::min(exp * 10 + (s[k] - '0'), 1000000000L);
         if (eneg) exp = -exp;
     }
     return lead + exp;
@@ -101,8 +122,10 @@ long decimalExponent(std::string_view s) {
 
 double textToNumber(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && isSpace(s[b])) ++b;
-    while (e > b && isSpace(s[e - 1])) --e;
+    while (b < e && isSpace(s[b]))
+        ++b;
+    while (e > b && isSpace(s[e - 1]))
+        --e;
     s = s.substr(b, e - b);
     if (s.empty()) return 0.0;
     // One decimal number: optional sign, digits with an optional fraction, optional exponent;
@@ -116,17 +139,20 @@ double textToNumber(std::string_view s) {
     if (s.substr(i) == "Infinity") return neg ? -INFINITY : INFINITY;
     size_t digits = 0;
     size_t j = i;
-    while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, ++digits;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+        ++j, ++digits;
     if (j < s.size() && s[j] == '.') {
         ++j;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, ++digits;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+            ++j, ++digits;
     }
     if (digits == 0) return kNaN;
     if (j < s.size() && (s[j] == 'e' || s[j] == 'E')) {
         size_t k = j + 1;
         if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
         size_t ed = 0;
-        while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k, ++ed;
+        while (k < s.size() && s[k] >= '0' && s[k] <= '9')
+            ++k, ++ed;
         if (ed == 0) return kNaN;
         j = k;
     }
@@ -186,19 +212,27 @@ int32_t wrapToInt32(double d) {
 
 double Value::toNumber() const {
     switch (kind_) {
-    case Kind::Undefined: return kNaN;
-    case Kind::Null: return 0.0;
-    case Kind::Boolean: return b_ ? 1.0 : 0.0;
-    case Kind::Int: return i_;
-    case Kind::Number: return d_;
+    case Kind::Undefined:
+        return kNaN;
+    case Kind::Null:
+        return 0.0;
+    case Kind::Boolean:
+        return b_ ? 1.0 : 0.0;
+    case Kind::Int:
+        return i_;
+    case Kind::Number:
+        return d_;
     case Kind::String:
-    case Kind::Xml: return textToNumber(rawString());
-    case Kind::Date: return d_;
+    case Kind::Xml:
+        return textToNumber(rawString());
+    case Kind::Date:
+        return d_;
     case Kind::Array:
         // The runtime converts through the array's text: [] -> 0, [5] -> 5, else NaN.
         return textToNumber(toString());
     case Kind::Object:
-    case Kind::Bytes: return kNaN;
+    case Kind::Bytes:
+        return kNaN;
     }
     return kNaN;
 }
@@ -208,31 +242,46 @@ int32_t Value::toInt() const {
     return wrapToInt32(toNumber());
 }
 
-uint32_t Value::toUint() const { return static_cast<uint32_t>(toInt()); }
+uint32_t Value::toUint() const {
+    return static_cast<uint32_t>(toInt());
+}
 
 bool Value::toBoolean() const {
     switch (kind_) {
     case Kind::Undefined:
-    case Kind::Null: return false;
-    case Kind::Boolean: return b_;
-    case Kind::Int: return i_ != 0;
-    case Kind::Number: return !(d_ == 0 || std::isnan(d_));
+    case Kind::Null:
+        return false;
+    case Kind::Boolean:
+        return b_;
+    case Kind::Int:
+        return i_ != 0;
+    case Kind::Number:
+        return !(d_ == 0 || std::isnan(d_));
     case Kind::String:
-    case Kind::Xml: return !rawString().empty();
-    default: return true;
+    case Kind::Xml:
+        return !rawString().empty();
+    default:
+        return true;
     }
 }
 
 std::string Value::toString() const {
     switch (kind_) {
-    case Kind::Undefined: return "undefined";
-    case Kind::Null: return "null";
-    case Kind::Boolean: return b_ ? "true" : "false";
-    case Kind::Int: return std::to_string(i_);
-    case Kind::Number: return numberToText(d_);
+    case Kind::Undefined:
+        return "undefined";
+    case Kind::Null:
+        return "null";
+    case Kind::Boolean:
+        return b_ ? "true" : "false";
+    case Kind::Int:
+        return std::to_string(i_);
+    case Kind::Number:
+        return numberToText(d_);
     case Kind::String:
-    case Kind::Xml: return rawString();
-    case Kind::Date: return numberToText(d_);
+    case Kind::Xml:
+        return rawString();
+    case Kind::Date:
+        return numberToText(d_);
     case Kind::Array: {
         std::string out;
         for (size_t i = 0; i < arr()->dense.size(); ++i) {
@@ -242,8 +291,10 @@ std::string Value::toString() const {
         }
         return out;
     }
-    case Kind::Object: return "[object Object]";
-    case Kind::Bytes: return std::string(bytesPtr()->bytes.begin(), bytesPtr()->bytes.end());
+    case Kind::Object:
+        return "[object Object]";
+    case Kind::Bytes:
+        return std::string(bytesPtr()->bytes.begin(), bytesPtr()->bytes.end());
     }
     return "";
 }
@@ -253,15 +304,21 @@ bool Value::strictEquals(const Value& o) const {
     if (kind_ != o.kind_) return false;
     switch (kind_) {
     case Kind::Undefined:
-    case Kind::Null: return true;
-    case Kind::Boolean: return b_ == o.b_;
+    case Kind::Null:
+        return true;
+    case Kind::Boolean:
+        return b_ == o.b_;
     case Kind::String:
-    case Kind::Xml: return rawString() == o.rawString();
-    case Kind::Date: return d_ == o.d_;
+    case Kind::Xml:
+        return rawString() == o.rawString();
+    case Kind::Date:
+        return d_ == o.d_;
     case Kind::Array:
     case Kind::Object:
-    case Kind::Bytes: return p_ == o.p_;
-    default: return false;
+    case Kind::Bytes:
+        return p_ == o.p_;
+    default:
+        return false;
     }
 }
 
@@ -301,8 +358,10 @@ bool Value::has(std::string_view key) const {
 }
 
 void Value::set(std::string_view key, Value v) const {
-    if (kind_ == Kind::Object) obj()->members.set(key, std::move(v));
-    else if (kind_ == Kind::Array) arr()->assoc.set(key, std::move(v));
+    if (kind_ == Kind::Object)
+        obj()->members.set(key, std::move(v));
+    else if (kind_ == Kind::Array)
+        arr()->assoc.set(key, std::move(v));
 }
 
 Value Value::at(size_t index) const {
@@ -326,7 +385,8 @@ Members& Members::operator=(const Members& o) {
 void Members::rebuildIndex() {
     index_ = std::make_unique<Index>();
     index_->reserve(entries_.size() * 2);
-    for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        index_->emplace(entries_[i].first, i);
 }
 
 ptrdiff_t Members::position(std::string_view key) const {
@@ -339,7 +399,9 @@ ptrdiff_t Members::position(std::string_view key) const {
     return -1;
 }
 
-bool Members::has(std::string_view key) const { return position(key) >= 0; }
+bool Members::has(std::string_view key) const {
+    return position(key) >= 0;
+}
 
 Value Members::get(std::string_view key) const {
     const Value* v = find(key);
@@ -362,8 +424,10 @@ void Members::set(std::string_view key, Value v) {
         return;
     }
     entries_.emplace_back(std::string(key), std::move(v));
-    if (index_) index_->emplace(entries_.back().first, entries_.size() - 1);
-    else if (entries_.size() >= kIndexFrom) rebuildIndex();
+    if (index_)
+        index_->emplace(entries_.back().first, entries_.size() - 1);
+    else if (entries_.size() >= kIndexFrom)
+        rebuildIndex();
 }
 
 bool Members::erase(std::string_view key) {

@@ -75,16 +75,22 @@ class Value {
     double rawNumber() const { return d_; }
     const std::string& rawString() const;
     // The shared payload of an array, object or byte array (null for other kinds).
-    ArrayRef array() const { return kind_ == Kind::Array ? std::static_pointer_cast<ArrayData>(p_) : nullptr; }
-    ObjectRef object() const { return kind_ == Kind::Object ? std::static_pointer_cast<ObjectData>(p_) : nullptr; }
-    BytesRef bytesData() const { return kind_ == Kind::Bytes ? std::static_pointer_cast<BytesData>(p_) : nullptr; }
+    ArrayRef array() const {
+        return kind_ == Kind::Array ? std::static_pointer_cast<ArrayData>(p_) : nullptr;
+    }
+    ObjectRef object() const {
+        return kind_ == Kind::Object ? std::static_pointer_cast<ObjectData>(p_) : nullptr;
+    }
+    BytesRef bytesData() const {
+        return kind_ == Kind::Bytes ? std::static_pointer_cast<BytesData>(p_) : nullptr;
+    }
     double rawDate() const { return d_; }
 
     // The runtime's conversions.
-    double toNumber() const;   // "" -> 0, trimmed decimal text, else NaN; undefined -> NaN; null -> 0
-    int32_t toInt() const;     // toNumber, then 32-bit wrap-around (NaN and infinities -> 0)
-    uint32_t toUint() const;   // the same, unsigned
-    bool toBoolean() const;    // "" , 0, NaN, null, undefined -> false
+    double toNumber() const;      // "" -> 0, trimmed decimal text, else NaN; undefined -> NaN; null -> 0
+    int32_t toInt() const;        // toNumber, then 32-bit wrap-around (NaN and infinities -> 0)
+    uint32_t toUint() const;      // the same, unsigned
+    bool toBoolean() const;       // "" , 0, NaN, null, undefined -> false
     std::string toString() const; // numbers as the runtime prints them ("1", "0.5", "NaN", "1e+21")
 
     // Loose equality: int and Number compare by value; a string and a number compare as numbers;

@@ -15,23 +15,40 @@ class LevelBridge final : public level_api::ShellAccess {
     int totalCoins() const override { return f_.totalCoins; }
     int LifeFill(int j) const override {
         switch (j) {
-        case 1: return f_.LifeFill_1;
-        case 2: return f_.LifeFill_2;
-        case 3: return f_.LifeFill_3;
-        case 4: return f_.LifeFill_4;
-        case 5: return f_.LifeFill_5;
-        default: return 0;
+        case 1:
+            return f_.LifeFill_1;
+        case 2:
+            return f_.LifeFill_2;
+        case 3:
+            return f_.LifeFill_3;
+        case 4:
+            return f_.LifeFill_4;
+        case 5:
+            return f_.LifeFill_5;
+        default:
+            return 0;
         }
     }
     void setLifeFill(int j, int v) override {
         v = v ? 1 : 0;
         switch (j) {
-        case 1: f_.LifeFill_1 = v; break;
-        case 2: f_.LifeFill_2 = v; break;
-        case 3: f_.LifeFill_3 = v; break;
-        case 4: f_.LifeFill_4 = v; break;
-        case 5: f_.LifeFill_5 = v; break;
-        default: break; // heart indexes never leave 1..5
+        case 1:
+            f_.LifeFill_1 = v;
+            break;
+        case 2:
+            f_.LifeFill_2 = v;
+            break;
+        case 3:
+            f_.LifeFill_3 = v;
+            break;
+        case 4:
+            f_.LifeFill_4 = v;
+            break;
+        case 5:
+            f_.LifeFill_5 = v;
+            break;
+        default:
+            break; // heart indexes never leave 1..5
         }
     }
     int LifeFill_Count() const override { return f_.LifeFill_Count; }

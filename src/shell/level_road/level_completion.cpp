@@ -29,9 +29,13 @@ rt::Value copyOf(const rt::Value& arr) {
     return c;
 }
 
-int shownNumber(int n) { return n > 75 ? n - 75 : n; }
+int shownNumber(int n) {
+    return n > 75 ? n - 75 : n;
+}
 
-bool rewardLevel(int n) { return (n >= 1 && n <= 60) || (n >= 76 && n <= 135); }
+bool rewardLevel(int n) {
+    return (n >= 1 && n <= 60) || (n >= 76 && n <= 135);
+}
 } // namespace
 
 rt::ClipRef Shell::completionPanel() {
@@ -50,18 +54,21 @@ void Shell::prepareLevelReward() {
         reward->setVisible(false);
         for (auto& [label, frame] : reward->labels()) {
             std::weak_ptr<rt::Clip> weak = reward;
-            if (label == "a1") reward->addFrameScript(frame - 1, [weak] {
-                if (auto r = weak.lock()) r->stop();
-            });
-            if (label == "a2") reward->addFrameScript(frame - 1, [this, weak] {
-                auto r = weak.lock();
-                if (!r) return;
-                r->stop();
-                if (auto r1 = r->child("r1"))
-                    if (auto t = r1->child("Txt")) t->setText("1");
-                if (auto b = r->child("Reward_btn"))
-                    b->addEventListener(rt::ev::MouseDown, &kRewardKey, [this](rt::PointerEvent&) { LevelRewardClaim(); });
-            });
+            if (label == "a1")
+                reward->addFrameScript(frame - 1, [weak] {
+                    if (auto r = weak.lock()) r->stop();
+                });
+            if (label == "a2")
+                reward->addFrameScript(frame - 1, [this, weak] {
+                    auto r = weak.lock();
+                    if (!r) return;
+                    r->stop();
+                    if (auto r1 = r->child("r1"))
+                        if (auto t = r1->child("Txt")) t->setText("1");
+                    if (auto b = r->child("Reward_btn"))
+                        b->addEventListener(rt::ev::MouseDown, &kRewardKey,
+                                            [this](rt::PointerEvent&) { LevelRewardClaim(); });
+                });
         }
         // The table's value shows while the panel plays in, before "1" replaces it.
         if (reward->totalFrames() >= 14) {
@@ -70,7 +77,8 @@ void Shell::prepareLevelReward() {
                 auto r = weak.lock();
                 if (!r) return;
                 if (auto r1 = r->child("r1"))
-                    if (auto t = r1->child("Txt")) t->setText(f.CoinArr.at(static_cast<size_t>(f.GN)).toString());
+                    if (auto t = r1->child("Txt"))
+                        t->setText(f.CoinArr.at(static_cast<size_t>(f.GN)).toString());
             });
         }
         if (auto anim = reward->child("Animmc"))
@@ -166,8 +174,10 @@ void Shell::Calc_total_levels() {
     for (int n = 1; n <= 150; ++n) {
         if (!map.get("Game" + std::to_string(n)).toBoolean()) continue;
         f.completedLevels += 1;
-        if (n <= 75) f.completedLevels_1 += 1;
-        else f.completedLevels_2 += 1;
+        if (n <= 75)
+            f.completedLevels_1 += 1;
+        else
+            f.completedLevels_2 += 1;
     }
     f.LeaderVal_Heaven = f.completedLevels_1;
     f.LeaderVal_Hell = f.completedLevels_2;
@@ -274,6 +284,8 @@ void Shell::GotoHome_Fun() {
     MainMenu();
 }
 
-void Shell::playAgainFun() { soundOff(); }
+void Shell::playAgainFun() {
+    soundOff();
+}
 
 } // namespace qv::shell

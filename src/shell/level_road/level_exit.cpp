@@ -48,8 +48,10 @@ void Shell::MainMenu() {
         if (played) AutoSave();
         sound.mainplaysound();
     }
-    if (!f.MenuVar) doc_->prevFrame();
-    else doc_->gotoAndStop("Title");
+    if (!f.MenuVar)
+        doc_->prevFrame();
+    else
+        doc_->gotoAndStop("Title");
     if (f.LevelVar)
         if (auto map = doc_->child("TGame1")) map->gotoAndStop(3);
 }
@@ -116,8 +118,10 @@ void Shell::gotoPrev() {
 }
 
 void Shell::gotoClose() {
-    if (helpStoppedCountdown_) ResetTime();
-    else if (level_api::LevelAccess* l = level()) l->Timestoped();
+    if (helpStoppedCountdown_)
+        ResetTime();
+    else if (level_api::LevelAccess* l = level())
+        l->Timestoped();
     helpStoppedCountdown_ = false;
     if (auto panel = docChild("Control_Panel")) {
         panel->setVisible(false);

@@ -11,13 +11,16 @@ constexpr size_t kMaxLevelBytes = 32u << 20;
 
 std::string trimmed(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 } // namespace
 
-std::string checkLevelSignature(std::string_view body, std::string_view signatureText, std::string_view publicKeyHex) {
+std::string checkLevelSignature(std::string_view body, std::string_view signatureText,
+                                std::string_view publicKeyHex) {
     auto key = rt::fromHex(trimmed(publicKeyHex));
     if (!key || key->size() != 32) return "no valid level-signing key in the settings";
     auto sig = rt::fromHex(trimmed(signatureText));
@@ -27,7 +30,8 @@ std::string checkLevelSignature(std::string_view body, std::string_view signatur
 }
 
 rt::Fetcher remoteLevelFetcher(rt::WebClient& web, const state::Settings& settings, std::string url) {
-    return [&web, folder = settings.remoteLevelFolder, key = settings.levelSigningPublicKey, ca = settings.caFile,
+    return [&web, folder = settings.remoteLevelFolder, key = settings.levelSigningPublicKey,
+            ca = settings.caFile,
             url](const std::string&, rt::Owner& owner, rt::FetchSink sink) -> rt::FetchAbort {
         struct Pending {
             std::string body, signature;
@@ -43,8 +47,10 @@ rt::Fetcher remoteLevelFetcher(rt::WebClient& web, const state::Settings& settin
             if (state->ended || !state->haveBody || !state->haveSignature) return;
             state->ended = true;
             std::string problem = checkLevelSignature(state->body, state->signature, key);
-            if (problem.empty()) sink.done(std::move(state->body));
-            else sink.fail("refused " + problem);
+            if (problem.empty())
+                sink.done(std::move(state->body));
+            else
+                sink.fail("refused " + problem);
         };
         // Only files inside the configured folder: nothing a changed level number or setting could
         // point elsewhere.

@@ -14,6 +14,7 @@ namespace qv::shell {
 rt::Fetcher remoteLevelFetcher(rt::WebClient& web, const state::Settings& settings, std::string url);
 
 // The checks on their own: "" when `body` is signed by `publicKeyHex`, else why not.
-std::string checkLevelSignature(std::string_view body, std::string_view signatureText, std::string_view publicKeyHex);
+std::string checkLevelSignature(std::string_view body, std::string_view signatureText,
+                                std::string_view publicKeyHex);
 
 } // namespace qv::shell

@@ -18,8 +18,10 @@ void forGod(const rt::ClipRef& god, bool play) {
     if (!god) return;
     auto each = [play](const rt::ClipRef& c) {
         if (!c) return;
-        if (play) c->play();
-        else c->stop();
+        if (play)
+            c->play();
+        else
+            c->stop();
     };
     each(god);
     each(god->child("God1"));
@@ -34,7 +36,9 @@ void forGod(const rt::ClipRef& god, bool play) {
 LoadingPage::LoadingPage(Shell& shell) : Screen(shell) {}
 LoadingPage::~LoadingPage() = default;
 
-std::string LoadingPage::levelFileName(int level) { return "QRV_" + std::to_string(level); }
+std::string LoadingPage::levelFileName(int level) {
+    return "QRV_" + std::to_string(level);
+}
 
 bool LoadingPage::ships(int n) const {
     const state::ShellFields& f = shell_.f;
@@ -260,6 +264,8 @@ void LoadingPage::handOver() {
     responseFun();
 }
 
-void LoadingPage::responseFun() { shell_.logLevelStartEvent(shell_.f.walkNO); }
+void LoadingPage::responseFun() {
+    shell_.logLevelStartEvent(shell_.f.walkNO);
+}
 
 } // namespace qv::shell
