@@ -19,7 +19,7 @@ inline void slideClip(rt::EventLoop& loop, rt::Owner& owner, const rt::ClipRef& 
     bool x = axis == Axis::X;
     rt::TweenProp p;
     p.target = clip.get();
-    p.prop = x ? "x" : "y";
+    p.prop = std::string(1, x ? 'x' : 'y');
     p.get = [weak, x] {
         auto c = weak.lock();
         return c ? (x ? c->x() : c->y()) : 0.0;

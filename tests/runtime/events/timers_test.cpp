@@ -190,7 +190,7 @@ TEST_F(Timers, AnOwnerCancelledFromItsOwnCallbackStopsAtOnce) {
 
 TEST_F(Timers, TheSameTickListenerKeyRegistersOnce) {
     int a = 0, b = 0;
-    int key1, key2;
+    int key1 = 0, key2 = 0; // only their addresses are the keys
     loop.addTickListener(owner, &key1, [&] { ++a; });
     loop.addTickListener(owner, &key1, [&] { a += 100; });
     loop.addTickListener(owner, &key2, [&] {
