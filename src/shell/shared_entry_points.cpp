@@ -1,4 +1,4 @@
-// Entry points that screens share, kept minimal until the feature that owns each is built.
+// The level road's calls into the game services: the background cloud save and the leaderboard.
 
 #include "shell/shell.h"
 

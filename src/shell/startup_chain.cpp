@@ -6,10 +6,6 @@
 
 namespace qv::shell {
 
-namespace {
-const char* const kLogoEndKey = "logo-end";
-} // namespace
-
 void Shell::frame1() {
     doc_->stop();
     st.shellFrame = 1;
@@ -25,7 +21,6 @@ void Shell::frame1() {
         logo->gotoAndPlay(2);
     }
     st.openDecadeFiles();
-    (void)kLogoEndKey;
 }
 
 void Shell::frame2() {
