@@ -17,16 +17,7 @@ using rt::Value;
 namespace {
 
 const void* identity(const Value& v) {
-    switch (v.kind()) {
-    case Kind::Array:
-        return v.array().get();
-    case Kind::Object:
-        return v.object().get();
-    case Kind::Bytes:
-        return v.bytesData().get();
-    default:
-        return nullptr;
-    }
+    return v.identity();
 }
 
 std::string nonFiniteText(double d) {

@@ -10,18 +10,8 @@ namespace qv::rt {
 
 namespace {
 
-// The container behind a value, or null for a scalar.
 const void* identity(const Value& v) {
-    switch (v.kind()) {
-    case Kind::Array:
-        return v.array().get();
-    case Kind::Object:
-        return v.object().get();
-    case Kind::Bytes:
-        return v.bytesData().get();
-    default:
-        return nullptr;
-    }
+    return v.identity();
 }
 
 bool sameBits(double x, double y) {

@@ -74,6 +74,10 @@ class Value {
     int32_t rawInt() const { return i_; }
     double rawNumber() const { return d_; }
     const std::string& rawString() const;
+    // What identity compares for an array, object or byte array: its shared payload (null otherwise).
+    const void* identity() const {
+        return kind_ == Kind::Array || kind_ == Kind::Object || kind_ == Kind::Bytes ? p_.get() : nullptr;
+    }
     // The shared payload of an array, object or byte array (null for other kinds).
     ArrayRef array() const {
         return kind_ == Kind::Array ? std::static_pointer_cast<ArrayData>(p_) : nullptr;
