@@ -4,7 +4,7 @@ the liquid only make things worse. The only level with the tutorial."""
 import lang
 from qpk import box, caption, child, plain_caption
 
-from .level_art import LevelBuilder, at, character_clip, keyframes, names_table, subclip
+from .level_art import LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip
 
 NAMES = {
     "english": ["Remote", "Torch", "Liquid "],
@@ -80,13 +80,6 @@ def art(b):
     puddle = b.shape("puddle", 260, 50, "#5ac8fa", line="#1b6fa8", kind="ellipse")
     glow = b.shape("glow", 300, 300, "#557ed36b", kind="ellipse")
     return woman, robot, flame, puddle, glow
-
-
-def bubble(b, text_id):
-    plate = b.shape("bubble", 300, 80, "#ffffff", line="#333333", r=30)
-    return b.symbol("bubble_" + text_id, {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
-                                          "children": [child("plate", plate, 0, 0),
-                                                       child("t", caption(b.p, text_id, 280, 70, 40, "#222222", True))]})
 
 
 def character(b):

@@ -3,9 +3,9 @@ off; the spray on the boy and the insecticide on the fire pit end badly. Four gl
 things may go; a drop on the wrong spot costs ten seconds."""
 
 import lang
-from qpk import box, caption, child
+from qpk import box, child
 
-from .level_art import LevelBuilder, at, character_clip, keyframes, names_table, subclip
+from .level_art import LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip
 
 NBSP = "\u00a0"
 NAMES = {
@@ -83,13 +83,6 @@ def art(b):
     mist = b.shape("mist", 160, 120, "#aa7ed36b", kind="ellipse")
     roach = b.shape("roach_fly", 60, 34, "#6b3a1a", kind="ellipse")
     return boy, demon, fire, mist, roach
-
-
-def bubble(b, text_id):
-    plate = b.shape("bubble", 300, 80, "#ffffff", line="#333333", r=30)
-    return b.symbol("bubble_" + text_id, {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
-                                          "children": [child("plate", plate, 0, 0),
-                                                       child("t", caption(b.p, text_id, 280, 70, 40, "#222222", True))]})
 
 
 def character(b):

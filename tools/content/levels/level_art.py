@@ -7,7 +7,7 @@ Coordinates are the stage's (1280 x 768). The inventory bar's row lies at y 0 of
 the level clip is placed with its origin on that row, BAR_Y below the top of the stage, and every other
 child of it is placed BAR_Y higher."""
 
-from qpk import Package, box, child, shape_symbol, text_field
+from qpk import Package, box, caption, child, shape_symbol, text_field
 
 W, H = 1280, 768
 BAR_Y = 690
@@ -148,3 +148,11 @@ def subclip(b, name, frames, labels, children):
 def names_table(by_language, keys):
     """The 25 name tables in the order of the language list."""
     return [list(by_language[k]) for k in keys]
+
+
+def bubble(b, text_id):
+    """A speech bubble with a self-localising caption; it never takes the pointer."""
+    plate = b.shape("bubble", 300, 80, "#ffffff", line="#333333", r=30)
+    return b.symbol("bubble_" + text_id, {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
+                                          "children": [child("plate", plate, 0, 0),
+                                                       child("t", caption(b.p, text_id, 280, 70, 40, "#222222", True))]})
