@@ -54,7 +54,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool startsWithDollar(const std::string& key) {
+bool startsWithDollar(std::string_view key) {
     return !key.empty() && key[0] == '$';
 }
 
@@ -138,7 +138,7 @@ class ToJson {
         for (const auto& [k, e] : o.members.entries())
             plain = plain && !startsWithDollar(k);
         if (plain) return members(o.members);
-        if (!o.className.empty()) j["$class"] = o.className;
+        if (!o.className.empty()) j["$class"] = o.className.str();
         j["$members"] = members(o.members);
         return j;
     }

@@ -120,7 +120,7 @@ class Writer {
     }
 
     bool writeArray(const Value& v, size_t depth) {
-        const ArrayData* a = v.array().get();
+        const ArrayData* a = v.array();
         if (!enter(a, depth)) return false;
         out += '[';
         for (size_t i = 0; i < a->dense.size(); ++i) {
@@ -135,7 +135,7 @@ class Writer {
     }
 
     bool writeObject(const Value& v, size_t depth) {
-        const ObjectData* o = v.object().get();
+        const ObjectData* o = v.object();
         if (!enter(o, depth)) return false;
         out += '{';
         bool first = true;
