@@ -47,7 +47,7 @@ class Decoder {
         size_t className = kNoString;
         std::vector<size_t> sealed;
         bool dynamic = false;
-        uint32_t lastCount = 0; // members of the last object of these traits: the room the next gets
+        uint32_t lastCount = 0; // members of the last object of these traits
     };
 
     size_t remaining() const { return static_cast<size_t>(end_ - p_); }
@@ -162,7 +162,7 @@ class Decoder {
             return true;
         }
         if (!fits(n, 1, "a string")) return false;
-        strings_.push_back(TableString{std::string_view(reinterpret_cast<const char*>(p_), n), Name(), 0});
+        strings_.push_back(TableString{std::string_view(reinterpret_cast<const char*>(p_), n), Name(), 0, 0});
         p_ += n;
         index = strings_.size() - 1;
         return true;
@@ -337,6 +337,7 @@ class Decoder {
     }
 
     bool readArray(Value& out, size_t depth) {
+        memberName_ = kNoString;
         uint32_t h;
         if (!u29(h)) return false;
         if (!(h & 1)) return objectRef(h, out);
@@ -389,13 +390,18 @@ class Decoder {
     }
 
     bool readObject(Value& out, size_t depth) {
+        const size_t under = memberName_;
+        memberName_ = kNoString;
         uint32_t h;
         if (!u29(h)) return false;
         if (!(h & kInlineObject)) return objectRef(h, out);
         size_t ti = 0;
         if (!readTraits(h, ti) || !enter(depth) || !copyText(textOf(traits_[ti].className).size()))
             return false;
-        out = Value::newObject(traits_[ti].lastCount);
+        // The room it gets: what the last object under the same member name held, else the last of
+        // the same traits, so that a file of like records allocates each once.
+        out = Value::newObject(under != kNoString && strings_[under].childCount ? strings_[under].childCount
+                                                                                : traits_[ti].lastCount);
         ObjectData* o = out.object();
         o->className = nameOf(traits_[ti].className);
         size_t slot = enroll(out, true);
@@ -403,8 +409,9 @@ class Decoder {
         // traits_ may grow while members are read, so it is indexed afresh each time.
         for (size_t i = 0; i < traits_[ti].sealed.size(); ++i) {
             Value v;
-            if (!readValue(v, depth + 1)) return false;
             size_t member = traits_[ti].sealed[i];
+            memberName_ = member;
+            if (!readValue(v, depth + 1)) return false;
             if (member == kNoString) continue;
             if (!copyText(strings_[member].text.size())) return false;
             addMember(*o, member, serial, std::move(v));
@@ -415,11 +422,14 @@ class Decoder {
                 Value v;
                 if (!tableString(key)) return false;
                 if (key == kNoString) break;
+                memberName_ = key;
                 if (!readValue(v, depth + 1) || !copyText(strings_[key].text.size())) return false;
                 addMember(*o, key, serial, std::move(v));
             }
         }
+        memberName_ = kNoString;
         traits_[ti].lastCount = static_cast<uint32_t>(o->members.size());
+        if (under != kNoString) strings_[under].childCount = traits_[ti].lastCount;
         filling_[slot] = false;
         return true;
     }
@@ -469,6 +479,7 @@ class Decoder {
     }
 
     bool readObjectVector(Value& out, size_t depth) {
+        memberName_ = kNoString;
         uint32_t h;
         uint8_t fixed;
         std::string_view typeName;
@@ -501,6 +512,7 @@ class Decoder {
     }
 
     bool readDictionary(Value& out, size_t depth) {
+        memberName_ = kNoString;
         uint32_t h;
         uint8_t weakKeys;
         if (!u29(h)) return false;
@@ -559,6 +571,7 @@ class Decoder {
         std::string_view text;
         Name name;               // empty until the string is used as a name or a value
         uint32_t lastObject = 0; // the serial of the last object that used it as a member name
+        uint32_t childCount = 0; // members of the last object read as the value of a member so named
     };
     TextArena texts_; // before strings_, so that it is there while they go
     std::vector<TableString> strings_;
@@ -568,6 +581,7 @@ class Decoder {
     size_t values_ = 0;
     size_t copied_ = 0;
     uint32_t objectSerial_ = 0;
+    size_t memberName_ = kNoString; // the member whose value is being read, for the room an object gets
     bool cyclic_ = false;
 };
 
