@@ -12,8 +12,10 @@
 namespace qv::state::io {
 
 namespace {
-// A save holds a few kilobytes; anything far larger is not ours.
-constexpr size_t kMaxSaveBytes = 16u << 20;
+// A save holds a few kilobytes and some thousands of values; anything far larger is not ours, and is
+// refused before it costs the launch much time or memory.
+constexpr size_t kMaxSaveBytes = 1u << 20;
+constexpr size_t kMaxSaveValues = size_t{1} << 17;
 
 // Values the record spells out when shared parts are written once per use, as JSON text does.
 constexpr size_t kMaxSpelledValues = size_t{1} << 20;
@@ -71,7 +73,9 @@ SaveRead readSave(const std::string& path) {
     if (c.status == rt::ReadStatus::Missing) return {ReadKind::Missing, {}};
     if (!c.ok()) return {ReadKind::Damaged, {}};
     if (c.bytes.empty()) return {ReadKind::Empty, {}};
-    rt::Amf3Result r = rt::decodeAmf3(c.bytes);
+    rt::Amf3Limits limits;
+    limits.maxValues = kMaxSaveValues;
+    rt::Amf3Result r = rt::decodeAmf3(c.bytes, limits);
     if (!r.ok()) return {ReadKind::Damaged, {}};
     if (!writesBackAsRead(r.value)) {
         // A graph that holds itself is freed only once emptied.
