@@ -137,7 +137,7 @@ void checkLevelClip(Checker& c, const rt::TimelineDef& g, const LevelRecord& rec
 } // namespace
 
 std::vector<std::string> checkLevelFile(const rt::Package& package, const rt::ClassDomain& domain,
-                                        const VariantRegistry* variants) {
+                                        int fileLevel, const VariantRegistry* variants) {
     std::vector<std::string> out;
     if (!package.level) {
         out.push_back("the file carries no level record");
@@ -146,6 +146,11 @@ std::vector<std::string> checkLevelFile(const rt::Package& package, const rt::Cl
     std::shared_ptr<const LevelRecord> rec = parseLevelRecord(*package.level, out);
     if (!rec) return out;
     Checker c(domain, out);
+    // A signed file of one level is still no file of another: its record would play under the wrong
+    // number, and its progress and rewards would be filed there.
+    if (rec->level != fileLevel)
+        c.problem("the record is of level " + std::to_string(rec->level) + ", the file of level " +
+                  std::to_string(fileLevel));
     if (!rec->variants.code.empty() && !(variants && variants->has(rec->variants.code)))
         c.problem("the record names the unknown variant code " + rec->variants.code);
     auto doc = package.document.empty() ? nullptr : c.symbol(package.document);
