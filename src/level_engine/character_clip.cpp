@@ -156,7 +156,7 @@ void LevelController::endScript(rt::Clip& sub, const std::string& label) {
     sub.stop();
     enabletrue();
     if (label == record_->winLabel) {
-        platform_.loop.clear(Fid);
+        endCountdown();
         gameMc_->gotoAndStop("zoom1");
         return;
     }
