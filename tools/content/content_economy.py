@@ -187,8 +187,9 @@ def shell_parts(pkgs):
     q = pkgs["Quorvane"]
     q.add("bonus_sym", {"frames": 1, "shape": box(150, 150, "#f7c948", "#8a5a00", kind="ellipse"),
                         "mouseChildren": False,
-                        "children": [child("icon", present(q, "bonus_present", 70), 0, -14),
-                                     child("label", caption(q, "gift", 150, 36, 20, "#3a2100", True), 0, 48)]})
+                        # The caption takes the circle's wide middle, on two lines where it needs them.
+                        "children": [child("icon", present(q, "bonus_present", 60), 0, -32),
+                                     child("label", caption(q, "gift", 124, 52, 19, "#3a2100", True), 0, 30)]})
     gift_box(q)
     # The gift button belongs to the title: elsewhere it would lie over the map's and the level's controls.
     for c in q.symbols["ShellDocument"]["children"]:

@@ -80,7 +80,8 @@ def shell_library():
     # The daily-gift button and gift box are the economy's (content_economy.py).
 
     # Version texts, the debug text and the debug reset control.
-    text_field(p, "version_text", 260, 30, 18, "#c8d4ff", align="right")
+    # Small and tight in the corners, clear of the frames of the full-screen pages.
+    text_field(p, "version_text", 260, 18, 14, "#c8d4ff", align="right")
     text_field(p, "debug_text", 600, 200, 14, "#ff8080", align="left")
     p.add("reset_btn_sym", {"frames": 1, "shape": box(90, 40, "#552222", "#ff8080", r=8),
                             "children": [child("t", text_field(p, "reset_label", 80, 30, 16, "#ffffff", "reset"))]})
@@ -112,8 +113,8 @@ def shell_library():
         child("newReleaseButton", "newRelease_sym", 1140, 700, frames=every, visible=False),
         child("bonus", "bonus_sym", 110, 110, frames=[9, 10], visible=False),
         child("BonusBox", "bonusbox_sym", 640, 384, frames=screens, visible=False),
-        child("versiontxt", "version_text", 1140, 750, frames=every),
-        child("VerTxt", "version_text", 1140, 20, frames=every),
+        child("versiontxt", "version_text", 1140, 759, frames=every),
+        child("VerTxt", "version_text", 1140, 9, frames=every),
         child("Tutorial", "Tutorial_sym", 0, 0, frames=every),
         child("askpanel", "askpanel_sym", 640, 384, frames=every, visible=False),
         child("exit_panel", "exit_panel_sym", 640, 384, frames=every, visible=False),
