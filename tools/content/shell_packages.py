@@ -87,11 +87,14 @@ def shell_library():
                             "children": [child("t", text_field(p, "reset_label", 80, 30, 16, "#ffffff", "reset"))]})
 
     # The first-run pointer overlay: one frame per hint, frame 1 empty.
+    # It takes no input but on frame 4, where a clear veil over the whole stage waits for one tap.
     arrow = shape_symbol(p, "hint_arrow", 60, 60, "#ffee55", kind="ellipse")
+    veil = shape_symbol(p, "hint_veil", W, H, "#33000000", kind="box", x=0, y=0)
     p.add("Tutorial_sym", {
         "frames": 6, "actions": {"1": ["stop"]},
         "mouseEnabled": False, "mouseChildren": False,
         "children": [child("a2", arrow, 640, 520, frames=2), child("a3", arrow, 640, 420, frames=3),
+                     child("veil", veil, 0, 0, frames=4),
                      child("a4", arrow, 300, 400, frames=4), child("a6", arrow, 300, 300, frames=6)],
     })
 
@@ -186,8 +189,11 @@ def common_ui():
                                     "text": {"x": -100, "y": -25, "w": 200, "h": 50, "size": 26,
                                              "color": "#ffffff"},
                                     "behaviour": "ClickThroughCaption"})
-    p.add("numtext1_sym", {"frames": 1, "children": [child("txt", text_field(p, "pop_txt", 120, 50, 34, "#ff4444",
-                                                                             "", bold=True))]})
+    # The coin and time pop-ups rise over dark and red scenes alike: light figures on a dark plate.
+    p.add("numtext1_sym", {"frames": 1, "shape": box(110, 50, "#e0140a0a", "#ffe066", r=18),
+                           "mouseEnabled": False, "mouseChildren": False,
+                           "children": [child("txt", text_field(p, "pop_txt", 100, 46, 34, "#fff1a8",
+                                                                "", bold=True))]})
     p.add("numtext", {"frames": 15, "behaviour": "HudPopup",
                       "children": [child("numtext1", "numtext1_sym",
                                          keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
