@@ -7,7 +7,7 @@ Coordinates are the stage's (1280 x 768). The inventory bar's row lies at y 0 of
 the level clip is placed with its origin on that row, BAR_Y below the top of the stage, and every other
 child of it is placed BAR_Y higher."""
 
-from qpk import Package, box, caption, child, shape_symbol, text_field
+from qpk import Package, box, caption, child, plain_caption, shape_symbol, text_field
 
 W, H = 1280, 768
 BAR_Y = 690
@@ -156,3 +156,47 @@ def bubble(b, text_id):
     return b.symbol("bubble_" + text_id, {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
                                           "children": [child("plate", plate, 0, 0),
                                                        child("t", caption(b.p, text_id, 280, 70, 40, "#222222", True))]})
+
+
+def caption_clip(b, n, text_id, w=460, h=80, size=30, color="#222222"):
+    """A caption that a caption cue sets: one frame per language key, labelled with the key as the
+    language table spells it, resting on its first frame until the cue sends it to the player's."""
+    return plain_caption(b.p, b.name(n), text_id, w, h, size, color)
+
+
+def young_woman(b):
+    """The young woman of the first world's girl levels, one symbol."""
+    head = b.shape("woman_head", 70, 76, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    hair = b.shape("woman_hair", 84, 46, "#6b3a1a", kind="ellipse")
+    dress = b.shape("woman_dress", 120, 170, "#e86aa6", line="#8a1f55", r=36)
+    return b.symbol("woman", {"frames": 1, "children": [child("dress", dress, 0, 60), child("hair", hair, 0, -62),
+                                                         child("head", head, 0, -44)]})
+
+
+def young_boy(b):
+    """The boy of the first world's boy levels, one symbol."""
+    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    shirt = b.shape("boy_shirt", 100, 140, "#4f7cff", line="#1c2a6b", r=26)
+    cap = b.shape("boy_cap", 70, 24, "#e8344e", r=10)
+    return b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40),
+                                                       child("cap", cap, 0, -70)]})
+
+
+# The voices of the characters, the same tune in every level that names them.
+VOICES = {
+    "ohno": ("triangle", [700, 560, 470], 150, 0.3),
+    "ohnoGirl": ("triangle", [660, 520, 440], 150, 0.3),
+    "ohgodgirl": ("sine", [740, 620, 520, 440], 140, 0.3),
+    "Girlcry": ("saw", [700, 600, 500], 160, 0.3),
+    "ohnoboy1": ("triangle", [440, 392, 330], 150, 0.3),
+    "ohnoboy2": ("triangle", [494, 415, 349], 150, 0.3),
+    "ohgodboy": ("triangle", [494, 440, 370], 150, 0.3),
+    "Boycry": ("saw", [392, 330, 262], 170, 0.3),
+    "H_success": ("sine", [523, 659, 784, 1047], 130, 0.35),
+}
+
+
+def voices(b, *names):
+    """The level's cue sounds, by the names its record plays."""
+    for n in names:
+        b.p.sound(n, *VOICES[n])
