@@ -20,7 +20,7 @@ struct Shipped {
     bool perspective;  // the document sets its own 3D projection
     bool introUnlocks; // AnimUI_fun1 and Fail_start switch input on
 };
-const Shipped kLevels[] = {{8, 8, true, false}};
+const Shipped kLevels[] = {{8, 8, true, false}, {9, 9, true, false}};
 
 // The shipped file as text, changed by `edit`, read into a fresh level domain and checked.
 std::vector<std::string> check(int level, const std::function<void(json&)>& edit = {}) {
