@@ -156,3 +156,10 @@ def bubble(b, text_id):
     return b.symbol("bubble_" + text_id, {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
                                           "children": [child("plate", plate, 0, 0),
                                                        child("t", caption(b.p, text_id, 280, 70, 40, "#222222", True))]})
+
+
+def language_caption(b, name, text_id, w=420, h=90, size=30, color="#222222"):
+    """A caption clip that a cue sends to the player's language: one frame per language key, each frame
+    labelled with the key as the language list spells it, stopped on the first until the cue comes."""
+    from qpk import plain_caption
+    return plain_caption(b.p, b.name(name), text_id, w, h, size, color)
