@@ -16,7 +16,7 @@ struct Level {
     int number;
     bool failStartUnlocks; // the lose panel's first frame switches input on
 };
-const Level kLevels[] = {{77, false}, {78, true}};
+const Level kLevels[] = {{77, false}, {78, true}, {79, false}};
 
 // The way a drag ends: a release in the bar, the pointer leaving the stage, a forbidden zone.
 enum class End { Release, Leave, Forbidden };
@@ -70,6 +70,21 @@ TEST(Levels77To82, EveryEndOfADragDarkensEverySpotAndNoSlotGlows) {
                 EXPECT_EQ(run.animLabel(), "a1");
                 run.frames(2);
             }
+    }
+}
+
+// The bar cannot be reached while an object is hidden (a drop on its target locks input and slides the
+// bar away), so the hidden object is set up directly.
+TEST(Levels77To82, AReleaseShowsTheOtherObjectsAgainWhereTheRecordSaysSo) {
+    for (const Level& l : kLevels) {
+        LevelRun run(l.number);
+        ASSERT_TRUE(run.start()) << run.error;
+        ASSERT_TRUE(run.reachPlay());
+        run.object(2)->setVisible(false);
+        rt::Point home = LevelRun::centre(*run.object(1));
+        run.drag(run.object(1), {home.x, home.y - 30});
+        EXPECT_EQ(run.object(2)->visible(), run.level->record().variants.showOtherSlotsAfterDrop) << l.number;
+        EXPECT_TRUE(run.object(1)->visible()) << l.number;
     }
 }
 
