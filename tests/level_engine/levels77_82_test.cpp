@@ -16,7 +16,7 @@ struct Level {
     int number;
     bool failStartUnlocks; // the lose panel's first frame switches input on
 };
-const Level kLevels[] = {{77, false}, {78, true}, {79, false}, {80, false}, {81, false}};
+const Level kLevels[] = {{77, false}, {78, true}, {79, false}, {80, false}, {81, false}, {82, false}};
 
 // The way a drag ends: a release in the bar, the pointer leaving the stage, a forbidden zone.
 enum class End { Release, Leave, Forbidden };

@@ -2,10 +2,10 @@
 
 import lang_level  # noqa: F401  (adds the level texts to lang.T)
 from levels import level_1, level_76
-from levels import level_77, level_78, level_79, level_80, level_81
+from levels import level_77, level_78, level_79, level_80, level_81, level_82
 
 LEVELS = [level_1, level_76]
-LEVELS += [level_77, level_78, level_79, level_80, level_81]
+LEVELS += [level_77, level_78, level_79, level_80, level_81, level_82]
 
 
 def build(pkgs):
