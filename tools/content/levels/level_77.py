@@ -5,7 +5,7 @@ is dragged its slot glows."""
 import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
 
 NAMES = {
     "english": ["Lizard", "Bird Food", "Burger "],
@@ -69,9 +69,7 @@ def record():
 
 
 def cast(b):
-    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
-    shirt = b.shape("boy_shirt", 100, 140, "#ff9a1f", line="#7a3a00", r=26)
-    boy = b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40)]})
+    hero = boy(b, "#ff9a1f", "#7a3a00")
     body = b.shape("spider_body", 150, 110, "#2a1a2a", line="#000000", kind="ellipse")
     leg = b.shape("spider_leg", 120, 10, "#8a6a8a", kind="box")
     eye = b.shape("spider_eye", 18, 18, "#ff3b3b", kind="ellipse")
@@ -79,7 +77,7 @@ def cast(b):
                   (1 if i < 4 else -1)) for i in range(8)]
     spider = b.symbol("spider", {"frames": 1, "children": legs + [child("body", body, 0, 0), child("e1", eye, -20, -25),
                                                                  child("e2", eye, 20, -25)]})
-    return cast_character(b, boy, spider, BOY, SPIDER,
+    return cast_character(b, hero, spider, BOY, SPIDER,
                           {"a2": ("hurt", 60), "a3": ("grow", 105), "a4": ("win", 70), "a5": ("late", 50)})
 
 

@@ -5,7 +5,7 @@ spots."""
 import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
 
 NAMES = {
     "english": ["Volleyball", "Trap", "Lawn mower"],
@@ -68,11 +68,7 @@ def record():
 
 
 def cast(b):
-    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
-    shirt = b.shape("boy_shirt", 100, 140, "#3fae4f", line="#1b5e26", r=26)
-    cap = b.shape("boy_cap", 70, 24, "#ffe066", r=10)
-    boy = b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40),
-                                                      child("cap", cap, 0, -70)]})
+    hero = boy(b, "#3fae4f", "#1b5e26", cap="#ffe066")
     body = b.shape("hound_body", 210, 110, "#6b1a1a", line="#1a0000", r=50)
     head2 = b.shape("hound_head", 90, 80, "#6b1a1a", line="#1a0000", r=30)
     leg = b.shape("hound_leg", 24, 70, "#4a0a0a", kind="box")
@@ -80,7 +76,7 @@ def cast(b):
     hound = b.symbol("hound", {"frames": 1, "children": [
         child("l1", leg, -70, 70), child("l2", leg, 70, 70), child("body", body, 0, 0),
         child("head", head2, -110, -40), child("eye", eye, -125, -50)]})
-    return cast_character(b, boy, hound, BOY, HOUND,
+    return cast_character(b, hero, hound, BOY, HOUND,
                           {"a2": ("hurt", 60), "a3": ("hurt", 95), "a4": ("win", 270), "a5": ("late", 210)})
 
 

@@ -6,7 +6,7 @@ stops only at the completion screen."""
 import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
 
 NAMES = {
     "english": ["Weight", "Plant", "Magic wand "],
@@ -70,16 +70,14 @@ def record():
 
 
 def cast(b):
-    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
-    shirt = b.shape("boy_shirt", 100, 140, "#9b59d0", line="#4a1a70", r=26)
-    boy = b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40)]})
+    hero = boy(b, "#9b59d0", "#4a1a70")
     body = b.shape("demon_body", 160, 200, "#a02a1a", line="#2a0505", r=60)
     horn = b.shape("demon_horn", 22, 56, "#f2e3c6", kind="ellipse")
     wing = b.shape("demon_wing", 110, 70, "#5a0a0a", kind="ellipse")
     demon = b.symbol("demon", {"frames": 1, "children": [
         child("w1", wing, -100, -30, rotation=-20), child("w2", wing, 100, -30, rotation=20), child("body", body, 0, 0),
         child("h1", horn, -40, -110, rotation=-20), child("h2", horn, 40, -110, rotation=20)]})
-    return cast_character(b, boy, demon, BOY, DEMON,
+    return cast_character(b, hero, demon, BOY, DEMON,
                           {"a2": ("hurt", 30), "a3": ("hurt", 40), "a4": ("win", 100), "a5": ("late", 75)},
                           intro_cue=15)
 

@@ -5,7 +5,7 @@ lights, and a drop on a tested spot locks input while its mark shows."""
 import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
 
 NBSP = "\u00a0"
 NAMES = {
@@ -72,9 +72,7 @@ def record():
 
 
 def cast(b):
-    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
-    shirt = b.shape("boy_shirt", 100, 140, "#e8344e", line="#7a0a1a", r=26)
-    boy = b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40)]})
+    hero = boy(b, "#e8344e", "#7a0a1a")
     body = b.shape("rat_body", 220, 130, "#6b6b7a", line="#2a2a3a", kind="ellipse")
     ear = b.shape("rat_ear", 50, 50, "#d08a9a", line="#2a2a3a", kind="ellipse")
     tail = b.shape("rat_tail", 160, 12, "#d08a9a", kind="box")
@@ -82,7 +80,7 @@ def cast(b):
     rat = b.symbol("rat", {"frames": 1, "children": [
         child("tail", tail, 150, 30, rotation=-15), child("body", body, 0, 0), child("ear", ear, -70, -60),
         child("eye", eye, -90, -20)]})
-    return cast_character(b, boy, rat, BOY, RAT,
+    return cast_character(b, hero, rat, BOY, RAT,
                           {"a2": ("hurt", 92), "a3": ("hurt", 80), "a4": ("win", 207), "a5": ("late", 62)},
                           intro_cue=15)
 

@@ -5,7 +5,7 @@ the success is the character's a3, which the end of the countdown spares."""
 import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
 
 NAMES = {
     "english": ["Soap", "Cutter", "Spanner "],
@@ -68,15 +68,13 @@ def record():
 
 
 def cast(b):
-    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
-    shirt = b.shape("boy_shirt", 100, 140, "#5ac8fa", line="#1b6fa8", r=26)
-    boy = b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40)]})
+    hero = boy(b, "#5ac8fa", "#1b6fa8")
     tank = b.shape("boiler_tank", 170, 230, "#8a8f99", line="#39424f", r=40)
     face = b.shape("boiler_face", 90, 40, "#ff5a00", r=16)
     pipe = b.shape("boiler_pipe", 30, 90, "#5a5f69", kind="box")
     boiler = b.symbol("boiler", {"frames": 1, "children": [
         child("pipe", pipe, 50, -140), child("tank", tank, 0, 0), child("face", face, 0, -20)]})
-    return cast_character(b, boy, boiler, BOY, BOILER,
+    return cast_character(b, hero, boiler, BOY, BOILER,
                           {"a2": ("grow", 45), "a3": ("win", 70), "a4": ("hurt", 50), "a5": ("late", 45)})
 
 

@@ -5,7 +5,7 @@ spots; the time-out's cue is "oh yeah", with its space."""
 import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
 
 NAMES = {
     "english": ["Fan", "Cheese", "Stick"],
@@ -68,16 +68,15 @@ def record():
 
 
 def cast(b):
-    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
-    shirt = b.shape("boy_shirt", 100, 140, "#ffe066", line="#8a5a00", r=26)
-    boy = b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40)]})
+    hero = boy(b, "#ffe066", "#8a5a00")
     body = b.shape("demon_body", 150, 200, "#ff5a00", line="#8a1f00", kind="ellipse")
     flame = b.shape("demon_flame", 60, 110, "#ffe066", line="#ff9a1f", kind="ellipse")
     eye = b.shape("demon_eye", 20, 20, "#1a0000", kind="ellipse")
     demon = b.symbol("demon", {"frames": 1, "children": [
-        child("f1", flame, -40, -110, rotation=-15), child("f2", flame, 40, -110, rotation=15), child("body", body, 0, 0),
+        child("f1", flame, -40, -110, rotation=-15), child("f2", flame, 40, -110, rotation=15),
+        child("body", body, 0, 0),
         child("e1", eye, -30, -40), child("e2", eye, 30, -40)]})
-    return cast_character(b, boy, demon, BOY, DEMON,
+    return cast_character(b, hero, demon, BOY, DEMON,
                           {"a2": ("hurt", 35), "a3": ("hurt", 45), "a4": ("win", 85), "a5": ("late", 30)})
 
 
@@ -102,7 +101,8 @@ def build(pkgs):
     hole = b.shape("hole", 160, 60, "#0a0000", kind="ellipse")
     nest = b.shape("nest", 120, 110, "#b08a5a", line="#6b4a1a", kind="ellipse")
     branch = b.shape("branch", 300, 16, "#5a3a1a", kind="box")
-    scene = [child("ground", ground, *at(0, 470)), child("hole", hole, *at(*HOLE)), child("branch", branch, *at(640, 140)),
+    scene = [child("ground", ground, *at(0, 470)), child("hole", hole, *at(*HOLE)),
+             child("branch", branch, *at(640, 140)),
              child("nest", nest, *at(*NEST))]
     targets = {"hit1": (DEMON, 200, 260), "hit2": (HOLE, 200, 90), "hit3": (NEST, 140, 120)}
     hell_level(b, record(), cast(b), objects(b), scene, targets, SPOTS, backdrop="#2a0a14")

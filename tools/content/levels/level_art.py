@@ -254,3 +254,13 @@ def hell_level(b, record, cast, objects, scene, targets, spots, backdrop="#3a0a0
     b.document(game, walk or record["level"], False)
     cue_sounds(b, record)
     b.p.level = record
+
+
+def boy(b, shirt, line, cap=None):
+    """The boy in danger: a head over a shirt of the level's colours, with a cap when one is given."""
+    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    body = b.shape("boy_shirt", 100, 140, shirt, line=line, r=26)
+    kids = [child("shirt", body, 0, 60), child("head", head, 0, -40)]
+    if cap:
+        kids.append(child("cap", b.shape("boy_cap", 70, 24, cap, r=10), 0, -70))
+    return b.symbol("boy", {"frames": 1, "children": kids})
