@@ -32,6 +32,9 @@ class LevelAccess {
     virtual std::string sec() const = 0;
     // Drops the progress record (sharedobj.data = undefined) after a completion was filed.
     virtual void dropProgressRecord() = 0;
+    // True while one of the level's own panels (lose, try-once, time-out, in-level settings, the
+    // completion) lies over the scene: what the shell shows over the scene must not lie over it.
+    virtual bool panelShowing() const = 0;
 
     // Operations.
     virtual void init() = 0;

@@ -433,3 +433,15 @@ LevelController* controllerOf(const rt::ClipRef& document) {
 }
 
 } // namespace qv::level_engine
+
+namespace qv::level_engine {
+
+bool LevelController::panelShowing() const {
+    auto up = [](const rt::ClipRef& c) { return c && c->parent() && c->visible(); };
+    if (gameMc_ && gameMc_->currentLabel() == "cong") return true;
+    for (const rt::ClipRef* c : {&LevelPanel, &Failmsg, &TryPanel, &TryAgain, &mcGameCong, &mcSettings_})
+        if (up(*c)) return true;
+    return false;
+}
+
+} // namespace qv::level_engine

@@ -33,6 +33,7 @@ class LevelController final : public rt::Behaviour, public level_api::LevelAcces
     // ---- LevelAccess: what the shell uses
     rt::ClipRef gameMc() override { return gameMc_; }
     rt::ClipRef mcSettings() override { return mcSettings_; }
+    bool panelShowing() const override;
     rt::Value progressRecord() override { return sharedobjData; }
     rt::TimerId& id() override { return id_; }
     rt::SoundChannelRef mySoundChanel() override { return mySoundChanel_; }

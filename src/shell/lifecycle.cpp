@@ -12,10 +12,17 @@ bool levelResting(const std::string& label) {
 }
 } // namespace
 
+void Shell::raiseOverDocument(const rt::ClipRef& c) {
+    if (doc_ && c && c->parent() == doc_.get()) doc_->setChildIndex(c, doc_->numChildren() - 1);
+}
+
 void Shell::deActivate() {
     int frame = shellFrame();
     if (frame >= 8) {
-        if (auto popup = docChild("popupMc")) popup->setVisible(true);
+        if (auto popup = docChild("popupMc")) {
+            raiseOverDocument(popup);
+            popup->setVisible(true);
+        }
         if (level_api::LevelAccess* l = level()) {
             if (commonObj) commonObj->pausevar = true;
             if (auto ch = l->mySoundChanel()) ch->stop();
@@ -141,6 +148,8 @@ void Shell::buttonPressed(rt::KeyEvent& e) {
     if (f.Exit_count == 1) {
         sound.btnSoundFun();
         if (panel) {
+            // Over everything, the pause popup included: a tap meant for its buttons must reach them.
+            raiseOverDocument(panel);
             panel->gotoAndStop(1);
             panel->setVisible(true);
         }

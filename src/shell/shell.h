@@ -115,6 +115,8 @@ class Shell final : public svc::ServiceHost {
 
     // --- application lifecycle
     void deActivate() override;
+    // Puts one of the document's own popups above all its other children.
+    void raiseOverDocument(const rt::ClipRef& c);
     void Activate();
     void continueFun() override;
     void soundreset();
@@ -175,6 +177,15 @@ class Shell final : public svc::ServiceHost {
     level_api::LevelAccess* level();
     // The level clip's current label, "" when no level is loaded.
     std::string levelLabel();
+
+    // --- the first-run hint overlay `Tutorial` and what the shell shows over a running level
+    // Each hint belongs to the screen that showed it: entering any screen takes it away.
+    void clearFirstRunHint();
+    // The overlay's frame 4 waits for one tap anywhere on it, then goes to frame 5.
+    void firstRunHintWaitsForTap();
+    // On the game page the gift countdown lies over the scene but never over the level's own
+    // panels: it steps aside while one shows.
+    void keepGiftTimerUnderLevelPanels();
 
     // --- debug channels (no part of the game's screens)
     void notify(const std::string& text);

@@ -7,7 +7,7 @@ Coordinates are the stage's (1280 x 768). The inventory bar's row lies at y 0 of
 the level clip is placed with its origin on that row, BAR_Y below the top of the stage, and every other
 child of it is placed BAR_Y higher."""
 
-from qpk import Package, box, caption, child, shape_symbol, text_field
+from qpk import Package, box, caption, child, plain_caption, shape_symbol, text_field
 
 W, H = 1280, 768
 BAR_Y = 690
@@ -156,3 +156,116 @@ def bubble(b, text_id):
     return b.symbol("bubble_" + text_id, {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
                                           "children": [child("plate", plate, 0, 0),
                                                        child("t", caption(b.p, text_id, 280, 70, 40, "#222222", True))]})
+
+
+# ---- The first world's scenes: a threat closes in on the young woman; the right object saves her.
+
+WOMAN = (640, 360)     # where the young woman stands (stage), and the drop target `man` with her
+THREAT_NEAR = (900, 420)
+
+
+def young_woman(b, dress="#e86aa6", hair="#6b3a1a"):
+    head = b.shape("head", 70, 76, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    hair_s = b.shape("hair", 84, 46, hair, kind="ellipse")
+    dress_s = b.shape("dress", 120, 170, dress, line="#39424f", r=36)
+    return b.symbol("woman", {"frames": 1, "children": [child("dress", dress_s, 0, 60), child("hair", hair_s, 0, -62),
+                                                         child("head", head, 0, -44)]})
+
+
+def woman_scenes(b, woman, threat, lengths, labels, props, threat_from=(1160, 420)):
+    """The five sub-clips of AnimUI: a1 the intro (the threat comes near, she calls for help), a2 and a3
+    the failure reactions, a4 the rescue, a5 the time-out. lengths: frames of a1..a5; labels: the inner
+    labels of each (a1's include a1, a2 and a3, its waiting pose on its last frame); props: the drawing of
+    the object each of a2, a3 and a4 shows beside her."""
+    help_b, oh_no, saved, late = (bubble(b, t) for t in ("lv_help", "lv_oh_no", "lv_saved", "lv_too_late"))
+    glow = b.shape("glow", 300, 300, "#557ed36b", kind="ellipse")
+    wx, wy = WOMAN
+    nx, ny = THREAT_NEAR
+    n1, n2, n3, n4, n5 = lengths
+    say_at = dict(labels[0]).get("a", 15)
+    intro = subclip(b, "a1", n1, labels[0], [
+        child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n1 // 2, wx - 10, wy), (n1 - 1, wx, wy))),
+        child("threat", threat, *threat_from, keys=keyframes((1, *threat_from), (n1 - 1, nx, ny))),
+        child("say", help_b, wx, 170, frames=[say_at, n1 - 1]),
+    ])
+
+    def failure(name, n, prop):
+        return subclip(b, name, n, labels[int(name[1]) - 1], [
+            child("prop", prop, wx + 110, wy, frames=[1, max(2, n // 2)]),
+            child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n // 3, wx, wy),
+                                                           (n - 1, wx - 40, wy + 60, {"rotation": -70}))),
+            child("threat", threat, nx, ny, keys=keyframes((1, nx, ny), (n - 1, wx + 140, ny,
+                                                                       {"scaleX": 1.2, "scaleY": 1.2}))),
+            child("say", oh_no, wx, 170, frames=[max(2, n // 4), n]),
+        ])
+    rescue = subclip(b, "a4", n4, labels[3], [
+        child("glow", glow, wx, wy, frames=[n4 // 4, n4], keys=keyframes((n4 // 4, wx, wy, {"scaleX": 0.2, "scaleY": 0.2}),
+                                                                           (n4 // 2, wx, wy, {"scaleX": 1, "scaleY": 1}))),
+        child("prop", props[2], wx + 110, wy, keys=keyframes((1, wx + 110, wy), (n4 // 3, nx - 60, ny))),
+        child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n4 // 2, wx, wy - 50), (n4 - 1, wx, wy))),
+        child("threat", threat, nx, ny, keys=keyframes((1, nx, ny), (n4 // 3, nx, ny),
+                                                       (n4 * 2 // 3, nx + 80, ny + 30,
+                                                        {"scaleX": 0.4, "scaleY": 0.4, "alpha": 0.2}))),
+        child("say", saved, wx, 170, frames=[n4 // 3, n4]),
+    ])
+    timeout = subclip(b, "a5", n5, labels[4], [
+        child("threat", threat, nx, ny, keys=keyframes((1, nx, ny), (n5 // 2, wx + 90, ny))),
+        child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n5 // 2, wx, wy),
+                                                     (n5 - 1, wx - 60, wy + 80, {"rotation": -90}))),
+        child("say", late, wx, 170, frames=[2, n5]),
+    ])
+    return character_clip(b, [intro, failure("a2", n2, props[0]), failure("a3", n3, props[1]), rescue, timeout])
+
+
+def caption_clip(b, n, text_id, w=460, h=80, size=30, color="#222222"):
+    """A caption that a caption cue sets: one frame per language key, labelled with the key as the
+    language table spells it, resting on its first frame until the cue sends it to the player's."""
+    return plain_caption(b.p, b.name(n), text_id, w, h, size, color)
+
+
+def young_boy(b):
+    """The boy of the first world's boy levels, one symbol."""
+    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    shirt = b.shape("boy_shirt", 100, 140, "#4f7cff", line="#1c2a6b", r=26)
+    cap = b.shape("boy_cap", 70, 24, "#e8344e", r=10)
+    return b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40),
+                                                       child("cap", cap, 0, -70)]})
+
+
+# The voices of the characters, the same tune in every level that names them.
+VOICES = {
+    "ohno": ("triangle", [700, 560, 470], 150, 0.3),
+    "help": ("sine", [880, 660, 880, 660], 140, 0.35),
+    "Girlcry": ("saw", [700, 600, 500], 160, 0.3),
+    "ohnoGirl": ("triangle", [660, 520, 440], 150, 0.3),
+    "ohgodgirl": ("triangle", [740, 590, 740, 470], 130, 0.3),
+    "ohnoboy1": ("triangle", [440, 392, 330], 150, 0.3),
+    "ohnoboy2": ("triangle", [494, 415, 349], 150, 0.3),
+    "ohgodboy": ("triangle", [494, 440, 370], 150, 0.3),
+    "Boycry": ("saw", [392, 330, 262], 170, 0.3),
+    "H_success": ("sine", [523, 659, 784, 1047], 130, 0.35),
+}
+
+
+def first_world_level(b, pkgs, record, anim, objects, sky="#bfe3ff", ground="#e7d3b0", scene=(), walk=None):
+    """The rest of a first-world level file: backdrop, ground, the drop target on the woman, the level
+    clip, the document (the cut-scenes are 3D motion clips), the sounds its record names, the record."""
+    backdrop = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, sky, kind="box", x=0, y=0)})
+    floor = b.shape("floor", W, 220, ground, kind="box", x=0, y=0)
+    targets = [child("man", b.zone("man_zone", 200, 300), *at(*WOMAN))]
+    game = b.level_clip(backdrop, [child("floor", floor, *at(0, 470))] + list(scene), targets, anim,
+                        objects=objects)
+    b.document(game, walk if walk is not None else b.number, True)
+    b.engine_sounds()
+    wanted = {c["sound"] for cues in record["cueTable"].values() for c in cues if "sound" in c}
+    wanted |= {record.get("variants", {}).get("timeoutCry", "")} - {""}
+    for name in sorted(wanted):
+        b.p.sound(name, *VOICES[name])
+    b.p.level = record
+    pkgs[b.p.name] = b.p
+
+
+def voices(b, *names):
+    """The level's cue sounds, by the names its record plays."""
+    for n in names:
+        b.p.sound(n, *VOICES[n])
