@@ -306,12 +306,10 @@ void LevelController::interaction() {
 void LevelController::timerfun() {
     if (!gameMc_) return;
     std::string label = gameMc_->currentLabel();
+    // Each test stops the count on its own: cong always, zoom1 and the pause flag as the record says.
     if (label == "cong") return;
-    if (record_->variants.clockStopsAtZoom1) {
-        if (label == "zoom1") return;
-    } else if (objCommon && objCommon->pausevar) {
-        return;
-    }
+    if (record_->variants.clockStopsAtZoom1 && label == "zoom1") return;
+    if (!record_->variants.clockIgnoresPause && objCommon && objCommon->pausevar) return;
     ++timeCount;
     setProgress("timeCount", timeCount);
     setProgress("saved", "saved");

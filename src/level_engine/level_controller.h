@@ -119,6 +119,8 @@ class LevelController final : public rt::Behaviour, public level_api::LevelAcces
     void a1_fun1(rt::Clip& sub);
     void a1_fun2(rt::Clip& sub);
     void a1_fun3(rt::Clip& sub);
+    // The end of an outcome sub-clip: stopped, input on, then the success's zoom1 or a failure's heart.
+    void outcomeEnds(rt::Clip& sub, bool success);
 
     // ---- inventory bar and dragging (inventory_bar.cpp)
     void hideinventory();

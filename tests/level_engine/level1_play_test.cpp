@@ -345,6 +345,39 @@ TEST_F(Level1Play, TheLevelClockCountsPlayTimeOnly) {
     EXPECT_EQ(run.level->timeCount, t + 3);
 }
 
+// The level clock's two switches each drop one test: zoom1 stops it, the pause flag no longer does.
+TEST(LevelClock, ZoomAndPauseAreTestedApart) {
+    struct Case {
+        bool stopsAtZoom1, ignoresPause;
+        int pausedTicks, zoomTicks;
+    };
+    for (Case c : {Case{false, false, 0, 2}, Case{true, false, 0, 0}, Case{true, true, 2, 0},
+                   Case{false, true, 2, 2}}) {
+        LevelRun run{1};
+        run.edit = [&](nlohmann::json& j) {
+            j["level"]["variants"]["clockStopsAtZoom1"] = c.stopsAtZoom1;
+            j["level"]["variants"]["clockIgnoresPause"] = c.ignoresPause;
+        };
+        ASSERT_TRUE(run.start()) << run.error;
+        ASSERT_TRUE(run.reachPlay());
+        int t = run.level->timeCount;
+        run.common->pausevar = true;
+        run.level->timerfun();
+        run.level->timerfun();
+        EXPECT_EQ(run.level->timeCount - t, c.pausedTicks) << c.stopsAtZoom1 << c.ignoresPause;
+        run.common->pausevar = false;
+        run.game()->gotoAndStop("zoom1");
+        t = run.level->timeCount;
+        run.level->timerfun();
+        run.level->timerfun();
+        EXPECT_EQ(run.level->timeCount - t, c.zoomTicks) << c.stopsAtZoom1 << c.ignoresPause;
+        run.game()->gotoAndStop("cong");
+        t = run.level->timeCount;
+        run.level->timerfun();
+        EXPECT_EQ(run.level->timeCount, t);
+    }
+}
+
 TEST_F(Level1Play, RemovelLeavesNothingRunning) {
     run.drag(run.object(2), {640, 200}, false);
     EXPECT_GT(run.owned(), 0u);

@@ -33,7 +33,7 @@ std::vector<std::string> check(int level, const std::function<void(json&)>& edit
     rt::ReadResult r = rt::readPackage(j.dump(), name, domain.get(), gameRules());
     if (!r.ok()) return {"unreadable: " + r.errors.front().text()};
     domain->install(r.package);
-    return checkLevelFile(*r.package, *domain);
+    return checkLevelFile(*r.package, *domain, level);
 }
 
 TEST(Levels8To13, TheirFilesPassTheCheck) {
