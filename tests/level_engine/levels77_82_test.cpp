@@ -33,7 +33,7 @@ TEST(Levels77To82, TheShippedFilesPassTheLoadCheck) {
         LevelRun run(l.number);
         ASSERT_TRUE(run.error.empty()) << run.error;
         ASSERT_TRUE(run.load()) << run.error;
-        std::vector<std::string> p = checkLevelFile(*run.package, *run.levelDomain);
+        std::vector<std::string> p = checkLevelFile(*run.package, *run.levelDomain, l.number);
         EXPECT_TRUE(p.empty()) << l.number << ": " << (p.empty() ? "" : p.front());
     }
 }
