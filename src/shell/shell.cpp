@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -43,7 +44,10 @@ bool Shell::start(std::string* error) {
     std::string path = env_.contentDir + "/" + kOwnLibrary + ".qpk";
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (error) *error = "cannot read " + path;
+        std::error_code ec;
+        bool there = std::filesystem::exists(path, ec);
+        if (error)
+            *error = "cannot read the content file " + path + ": " + (there ? "unreadable" : "not found");
         return false;
     }
     std::stringstream ss;

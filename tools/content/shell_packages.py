@@ -83,6 +83,8 @@ def shell_library():
     # Small and tight in the corners, clear of the frames of the full-screen pages.
     text_field(p, "version_text", 260, 18, 14, "#c8d4ff", align="right")
     text_field(p, "debug_text", 600, 200, 14, "#ff8080", align="left")
+    # What a broken installation says on the logo, left of the start-up promotion's corner.
+    text_field(p, "start_fail_text", 940, 200, 26, "#ffd0d0")
     p.add("reset_btn_sym", {"frames": 1, "shape": box(90, 40, "#552222", "#ff8080", r=8),
                             "children": [child("t", text_field(p, "reset_label", 80, 30, 16, "#ffffff", "reset"))]})
 
@@ -106,6 +108,7 @@ def shell_library():
         child("bg0", "bg_startup", 0, 0, frames=[1, 8]),
         child("bg1", "bg_menu", 0, 0, frames=[9, 15]),
         child("Dwk", "Dwk", 0, 0, frames=[1, 8]),
+        child("startFail", "start_fail_text", 520, 540, frames=[1, 8], visible=False),
         child("MC", "holder", 0, 0, frames=every),
         child("titlemc", "holder", 0, 0, frames=9),
         child("earnmc1", "holder", 0, 0, frames=screens),

@@ -69,7 +69,8 @@ class Program final : public GameHost {
                             &outside_.ads, &outside_.analytics, &outside_.push, &games_,
                             [](const rt::Package& pkg, const rt::ClassDomain& d) {
                                 return level_engine::checkLevelFile(pkg, d);
-                            }},
+                            },
+                            [this](const std::string& what) { installationBroken(what); }},
             state_);
         // The game services' leaderboard view is drawn from the program's own library.
         games_.setViewHost(&stage_, [this](std::string_view symbol) { return shell_->getClass(symbol); });
@@ -81,6 +82,8 @@ class Program final : public GameHost {
     }
 
     bool start(std::string* error) { return shell_->start(error); }
+    // The run ends with a failure: a shipped content file could not be loaded.
+    bool broken() const { return broken_; }
 
     rt::EventLoop& loop() override { return loop_; }
     rt::Stage& stage() override { return stage_; }
@@ -101,6 +104,14 @@ class Program final : public GameHost {
     std::string service(const std::vector<std::string>& args) override { return scripts_.apply(args); }
 
   private:
+    void installationBroken(const std::string& what) {
+        std::fprintf(stderr, "quorvane: %s\n", what.c_str());
+        broken_ = true;
+        // Without a window nobody reads the notice: the run ends now. A window stays, with the notice
+        // on it, until the player closes it.
+        if (options_.headless) app_.exit();
+    }
+
     rt::WebClient& web() { return options_.headless ? static_cast<rt::WebClient&>(scripted_) : curl_; }
 
     LaunchOptions options_;
@@ -118,6 +129,7 @@ class Program final : public GameHost {
     rt::StandInGames games_;
     std::unique_ptr<shell::Shell> shell_;
     ServiceScripts scripts_;
+    bool broken_ = false;
 };
 
 } // namespace
@@ -128,6 +140,10 @@ int runProgram(int argc, char** argv) {
     if (!parseOptions(argc, argv, o, &error)) {
         std::fprintf(stderr, "quorvane: %s\n%s", error.c_str(), usageText());
         return 2;
+    }
+    if (o.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
     }
     rt::StorageDir dir = rt::openStorageDir(o.dataDir);
     if (!dir.ok()) {
@@ -144,14 +160,20 @@ int runProgram(int argc, char** argv) {
         std::fprintf(stderr, "quorvane: %s\n", error.c_str());
         return 1;
     }
-    if (!o.headless) return runWindow(program);
-    if (o.scriptFile.empty() || o.scriptFile == "-") return runHeadless(program, std::cin);
-    std::ifstream script(o.scriptFile);
-    if (!script) {
-        std::fprintf(stderr, "quorvane: cannot read script %s\n", o.scriptFile.c_str());
-        return 1;
+    int rc = 0;
+    if (!o.headless) {
+        rc = runWindow(program);
+    } else if (o.scriptFile.empty() || o.scriptFile == "-") {
+        rc = runHeadless(program, std::cin);
+    } else {
+        std::ifstream script(o.scriptFile);
+        if (!script) {
+            std::fprintf(stderr, "quorvane: cannot read script %s\n", o.scriptFile.c_str());
+            return 1;
+        }
+        rc = runHeadless(program, script);
     }
-    return runHeadless(program, script);
+    return program.broken() ? 1 : rc;
 }
 
 } // namespace qv::app
