@@ -192,17 +192,18 @@ def common_ui():
                                     "text": {"x": -100, "y": -25, "w": 200, "h": 50, "size": 26,
                                              "color": "#ffffff"},
                                     "behaviour": "ClickThroughCaption"})
-    # The coin and time pop-ups rise over dark and red scenes alike: light figures on a dark plate.
-    p.add("numtext1_sym", {"frames": 1, "shape": box(110, 50, "#e0140a0a", "#ffe066", r=18),
-                           "mouseEnabled": False, "mouseChildren": False,
+    # The coin and time pop-ups rise over dark and red scenes alike: light figures on a dark plate. The
+    # plate stands on the frames of the rise only, so that a pop-up at rest shows nothing.
+    p.add("numtext1_sym", {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
                            "children": [child("txt", text_field(p, "pop_txt", 100, 46, 34, "#fff1a8",
                                                                 "", bold=True))]})
-    p.add("numtext", {"frames": 15, "behaviour": "HudPopup",
-                      "children": [child("numtext1", "numtext1_sym",
-                                         keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
-    p.add("Time_Txt", {"frames": 15, "behaviour": "HudPopup",
-                       "children": [child("Txt", "numtext1_sym",
-                                          keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
+    plate = shape_symbol(p, "pop_plate", 110, 50, "#e0140a0a", line="#ffe066", mouseEnabled=False)
+    rise = [{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}]
+    plate_rise = [{"frame": 2, "y": -60 / 14, "alpha": 13 / 14}, {"frame": 15, "y": -60, "alpha": 0}]
+    for name, inner in (("numtext", "numtext1"), ("Time_Txt", "Txt")):
+        p.add(name, {"frames": 15, "behaviour": "HudPopup",
+                     "children": [child("plate", plate, frames=[2, 15], keys=plate_rise),
+                                  child(inner, "numtext1_sym", keys=rise)]})
     p.add("press_target", {"frames": 1, "behaviour": "PressTarget", "shape": box(100, 100, "#00000000")})
     return p
 
