@@ -38,6 +38,9 @@ class LevelAccess {
 
     // Operations.
     virtual void init() = 0;
+    // The shell holds the countdown while one of its overlays covers the level or the application is
+    // paused, and lets it go when that ends: the countdown then runs again only when it was under way
+    // and nothing of the level (its settings, a tutorial page) still holds it.
     virtual void Timestoped() = 0;
     virtual void TimeCalled() = 0;
     virtual void timerfun() = 0;
@@ -46,10 +49,16 @@ class LevelAccess {
     virtual void removel() = 0;
     // Registers the release and click listeners of the level clip again (once only).
     virtual void addInputListeners() = 0;
+    // A drag under the finger ends without a drop: the object goes back to its slot.
+    virtual void dragHome() = 0;
     virtual void buy_lifeSuccess() = 0;
     virtual void updateCoins() = 0;
+    // The HUD's hearts show the shell's heart flags (whole at "a2", broken at frame 1).
+    virtual void showHearts() = 0;
     virtual void ResetFun() = 0;
     virtual void clean() = 0; // sharedobj.clear
+    // The attempt under way: a new attempt (try again, play again, a new run) counts on.
+    virtual int attempt() const = 0;
     // The level's owner: everything the level started belongs to it.
     virtual rt::Owner& owner() = 0;
 };

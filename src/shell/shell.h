@@ -97,10 +97,12 @@ class Shell final : public svc::ServiceHost {
     bool levelLoaded() override;
     rt::ClipRef levelGameMc() override;
     void levelCall(svc::LevelCall call) override;
+    int levelAttempt() override;
     void cloudAutoSave() override { AutoSave(); }
     void recountLevels() override { Calc_total_levels(); }
     void leaveLevel() override { MainMenu(); }
     void mapFillLife() override;
+    void economyReplaced() override;
     void mapLevelCheck() override;
     void wireEconomyDialogs(); // the heart dialogs' and the gift notice's buttons
 
@@ -118,6 +120,12 @@ class Shell final : public svc::ServiceHost {
     void Activate();
     void continueFun() override;
     void soundreset();
+    // A dialog that the game itself opens (the update alert, the cloud sync popup) showed or closed:
+    // while one covers a running level, its clock and countdown wait.
+    void dialogOverLevel(bool shown) override;
+    bool dialogCoversLevel();
+    // A shell panel that holds the countdown until its own close lies over the level.
+    bool shellPanelOverLevel();
     void onInvoke1();
     void buttonPressed(rt::KeyEvent& e);
     void exit_viewfun();
@@ -254,6 +262,7 @@ class Shell final : public svc::ServiceHost {
     void startLoad(const std::string& name, bool panel);
     void reachTitleWhenReady();
     void wireClick(const rt::ClipRef& c, const void* key, std::function<void()> fn);
+    void restartLevelClock(level_api::LevelAccess& l);
 
     rt::ClipRef doc_;
     std::shared_ptr<rt::ClassDomain> ownDomain_;
@@ -265,7 +274,6 @@ class Shell final : public svc::ServiceHost {
     std::unique_ptr<level_api::ShellAccess> levelBridge_;
     bool rewardClaimedNow_ = false; // the level reward was claimed on the completion showing now
     rt::TimerId rewardTimer_ = 0;
-    bool helpStoppedCountdown_ = false;
 };
 
 } // namespace qv::shell

@@ -77,7 +77,9 @@ def build(pkgs):
     q.add("Control_Panel_sym", {
         "frames": 4, "actions": {"1": ["stop"]},
         "shape": box(820, 420, "#203060", "#9fb4ff", r=30),
-        "children": [child("txt", help_text, 0, -40), child("Arr_Btn", "help_arrow_r", 330, 120),
+        # The dimmed stage takes every press around the box: the level underneath waits for the close.
+        "children": [child("dim", "popup_dim"), child("txt", help_text, 0, -40),
+                     child("Arr_Btn", "help_arrow_r", 330, 120),
                      child("LArr_Btn", "help_arrow_l", -330, 120), child("btnClose", "help_close", 380, -180)]
                     + page_marks})
     q.require("Control_Panel_sym", children=["txt", "Arr_Btn", "LArr_Btn", "btnClose"])
