@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include <filesystem>
+
 #include "level_api/level_access.h"
 #include "runtime/content/content_loader.h"
 #include "runtime/content/package_limits.h"
@@ -42,7 +44,9 @@ bool Shell::start(std::string* error) {
     std::string path = env_.contentDir + "/" + kOwnLibrary + ".qpk";
     rt::FileContent file = rt::readWholeFile(path, rt::PackageLimits{}.maxBytes);
     if (!file.ok()) {
-        if (error) *error = file.error;
+        std::error_code ec;
+        bool there = std::filesystem::exists(path, ec);
+        if (error) *error = "cannot read the content file " + path + ": " + (there ? file.error : "not found");
         return false;
     }
     sndAD_ = rt::ClassDomain::make("shell", env_.behaviours);

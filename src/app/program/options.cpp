@@ -36,8 +36,8 @@ bool parseOptions(int argc, char** argv, LaunchOptions& o, std::string* error) {
         } else if (a == "--script") {
             if (!value(o.scriptFile)) return false;
         } else if (a == "--help" || a == "-h") {
-            *error = "options";
-            return false;
+            o.help = true;
+            return true;
         } else {
             *error = "unknown option " + a;
             return false;

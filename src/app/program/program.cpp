@@ -79,7 +79,8 @@ class Program final : public GameHost {
                             &outside_.ads, &outside_.analytics, &outside_.push, &games_,
                             [this](const rt::Package& pkg, const rt::ClassDomain& d, int level) {
                                 return level_engine::checkLevelFile(pkg, d, level, variants_.get());
-                            }},
+                            },
+                            [this](const std::string& what) { installationBroken(what); }},
             state_);
         // The game services' leaderboard view is drawn from the program's own library.
         games_.setViewHost(&stage_, [this](std::string_view symbol) { return shell_->getClass(symbol); });
@@ -91,6 +92,8 @@ class Program final : public GameHost {
     }
 
     bool start(std::string* error) { return shell_->start(error); }
+    // The run ends with a failure: a shipped content file could not be loaded.
+    bool broken() const { return broken_; }
 
     rt::EventLoop& loop() override { return loop_; }
     rt::Stage& stage() override { return stage_; }
@@ -111,6 +114,14 @@ class Program final : public GameHost {
     std::string service(const std::vector<std::string>& args) override { return scripts_.apply(args); }
 
   private:
+    void installationBroken(const std::string& what) {
+        std::fprintf(stderr, "quorvane: %s\n", what.c_str());
+        broken_ = true;
+        // Without a window nobody reads the notice: the run ends now. A window stays, with the notice
+        // on it, until the player closes it.
+        if (options_.headless) app_.exit();
+    }
+
     rt::WebClient& web() { return options_.headless ? static_cast<rt::WebClient&>(scripted_) : curl_; }
 
     LaunchOptions options_;
@@ -129,6 +140,7 @@ class Program final : public GameHost {
     rt::StandInGames games_;
     std::unique_ptr<shell::Shell> shell_;
     ServiceScripts scripts_;
+    bool broken_ = false;
 };
 
 } // namespace
@@ -139,6 +151,10 @@ int runProgram(int argc, char** argv) {
     if (!parseOptions(argc, argv, o, &error)) {
         std::fprintf(stderr, "quorvane: %s\n%s", error.c_str(), usageText());
         return 2;
+    }
+    if (o.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
     }
     rt::StorageDir dir = rt::openStorageDir(o.dataDir);
     if (!dir.ok()) {
@@ -170,10 +186,16 @@ int runProgram(int argc, char** argv) {
         std::fprintf(stderr, "quorvane: %s\n", error.c_str());
         return 1;
     }
-    if (!o.headless) return runWindow(program);
-    if (fromStdin) return runHeadless(program, std::cin);
-    std::istringstream script(scriptText);
-    return runHeadless(program, script);
+    int rc = 0;
+    if (!o.headless) {
+        rc = runWindow(program);
+    } else if (fromStdin) {
+        rc = runHeadless(program, std::cin);
+    } else {
+        std::istringstream script(scriptText);
+        rc = runHeadless(program, script);
+    }
+    return program.broken() ? 1 : rc;
 }
 
 } // namespace qv::app
