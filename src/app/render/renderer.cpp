@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,13 @@ struct StageRenderer::Impl {
     TextTextureCache texts;
     Mesh mesh;
     double outSX = 1, outSY = 1;
+    // What the last frame was drawn from.
+    struct Drawn {
+        uint64_t changes = 0;
+        uint32_t background = 0;
+        std::string language;
+    };
+    std::optional<Drawn> drawn;
 
     explicit Impl(SDL_Renderer* renderer) : r(renderer), texts(renderer) {}
 
@@ -72,9 +80,9 @@ struct StageRenderer::Impl {
         if (c.hasText()) drawText(c, m, alpha);
 
         ProjectionContext inner = proj;
-        if (c.perspective.set) {
-            inner.centre = m.apply({c.perspective.centerX, c.perspective.centerY});
-            inner.focal = focalLength(c.perspective.fieldOfView) * matrixScale(m);
+        if (c.perspective().set) {
+            inner.centre = m.apply({c.perspective().centerX, c.perspective().centerY});
+            inner.focal = focalLength(c.perspective().fieldOfView) * matrixScale(m);
         }
         for (const auto& child : c.children())
             drawClip(*child, m, alpha, inner);
@@ -158,7 +166,14 @@ size_t StageRenderer::cachedTexts() const {
     return impl_->texts.size();
 }
 
+bool StageRenderer::stale(const rt::Stage& stage) const {
+    const auto& d = impl_->drawn;
+    return !d || d->changes != stage.changeCount() || d->background != background ||
+           d->language != rt::Stage::language();
+}
+
 void StageRenderer::draw(rt::Stage& stage, int outW, int outH) {
+    impl_->drawn = Impl::Drawn{stage.changeCount(), background, rt::Stage::language()};
     SDL_Renderer* r = impl_->r;
     SDL_SetRenderDrawColor(r, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff, 255);
     SDL_RenderClear(r);

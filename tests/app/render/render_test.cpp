@@ -227,7 +227,7 @@ TEST_F(RenderTest, GlowIsASoftHaloAroundTheBounds) {
     rt::Filter glow;
     glow.color = 0xff0000;
     glow.blurX = glow.blurY = 12;
-    c->filters().push_back(glow);
+    c->setFilters({glow});
     stage.root()->addChild(c);
 
     Picture p = png();
@@ -332,6 +332,34 @@ TEST_F(RenderTest, APictureGoesOnlyToANewNameOrOverAPicture) {
     // Nothing half-written is left beside them.
     size_t entries = static_cast<size_t>(std::distance(fs::directory_iterator(dir), {}));
     EXPECT_EQ(entries, 6u);
+}
+
+TEST_F(RenderTest, AFrameIsStaleOnlyWhenSomethingDrawnChanged) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    {
+        StageRenderer sr(r);
+        auto c = box(0xff336699, 10, 10, 40, 40);
+        stage.root()->addChild(c);
+        EXPECT_TRUE(sr.stale(stage)); // nothing drawn yet
+        sr.draw(stage, 64, 64);
+        EXPECT_FALSE(sr.stale(stage));
+        // Ticks that move nothing draw nothing.
+        for (int i = 0; i < 5; ++i)
+            loop.advanceOneFrame();
+        EXPECT_FALSE(sr.stale(stage));
+        c->setAlpha(0.5);
+        EXPECT_TRUE(sr.stale(stage));
+        sr.draw(stage, 64, 64);
+        sr.background = 0x000000; // the renderer's own state counts too
+        EXPECT_TRUE(sr.stale(stage));
+        sr.draw(stage, 64, 64);
+        rt::Stage::setLanguageProvider([] { return std::string("japanese"); });
+        EXPECT_TRUE(sr.stale(stage)); // texts are shaped for the language
+        rt::Stage::setLanguageProvider(nullptr);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
 }
 
 TEST_F(RenderTest, UnwritablePathIsAnError) {
