@@ -21,10 +21,7 @@ struct Row {
     const char* hooks;
 };
 const Row kRows[] = {
-    {2, "UUUNUUNLULN"},
-    {3, "UUNNNNNLNLN"},
-    {4, "NNNNNNNLNLN"},
-    {5, "UUUUUUUKUTN"},
+    {2, "UUUNUUNLULN"}, {3, "UUNNNNNLNLN"}, {4, "NNNNNNNLNLN"}, {5, "UUUUUUUKUTN"}, {6, "UUUUUUUKUTL"},
 };
 const Hook kHookOrder[] = {Hook::AnimUI_fun1, Hook::AnimUI_fun2, Hook::AnimUI_fun3,  Hook::AnimUI_fun4,
                            Hook::a2_fun1,     Hook::a3_fun1,     Hook::a4_fun1,      Hook::a5_fun1,
@@ -147,7 +144,7 @@ TEST_P(FirstWorld, TheBoosterTakesSlotThreeThenTwoAndCutsTheirReactionsShort) {
 // Where the time-out keeps the drag, an object still held when its heart breaks goes home first, without
 // an outcome, and the rebuilt bar keeps the slot's own home rather than the pointer's place.
 TEST(FirstWorldTimeOut, AnObjectHeldThroughTheHeartBreakGoesHome) {
-    for (int level : {5}) {
+    for (int level : {5, 6}) {
         LevelRun run(level);
         ASSERT_TRUE(run.start()) << run.error;
         ASSERT_TRUE(run.reachPlay(20000));
