@@ -21,7 +21,8 @@ struct Row {
     const char* hooks;
 };
 const Row kRows[] = {
-    {2, "UUUNUUNLULN"}, {3, "UUNNNNNLNLN"}, {4, "NNNNNNNLNLN"}, {5, "UUUUUUUKUTN"}, {6, "UUUUUUUKUTL"},
+    {2, "UUUNUUNLULN"}, {3, "UUNNNNNLNLN"}, {4, "NNNNNNNLNLN"},
+    {5, "UUUUUUUKUTN"}, {6, "UUUUUUUKUTL"}, {7, "NUUUUUULNLN"},
 };
 const Hook kHookOrder[] = {Hook::AnimUI_fun1, Hook::AnimUI_fun2, Hook::AnimUI_fun3,  Hook::AnimUI_fun4,
                            Hook::a2_fun1,     Hook::a3_fun1,     Hook::a4_fun1,      Hook::a5_fun1,
