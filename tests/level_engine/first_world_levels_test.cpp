@@ -49,7 +49,7 @@ class FirstWorld : public ::testing::TestWithParam<Row> {};
 TEST_P(FirstWorld, TheFilePassesTheLoadersCheck) {
     LevelRun run(GetParam().level);
     ASSERT_TRUE(run.load()) << run.error;
-    std::vector<std::string> problems = checkLevelFile(*run.package, *run.levelDomain);
+    std::vector<std::string> problems = checkLevelFile(*run.package, *run.levelDomain, GetParam().level);
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

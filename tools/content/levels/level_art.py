@@ -7,7 +7,7 @@ Coordinates are the stage's (1280 x 768). The inventory bar's row lies at y 0 of
 the level clip is placed with its origin on that row, BAR_Y below the top of the stage, and every other
 child of it is placed BAR_Y higher."""
 
-from qpk import Package, box, caption, child, shape_symbol, text_field
+from qpk import Package, box, caption, child, plain_caption, shape_symbol, text_field
 
 W, H = 1280, 768
 BAR_Y = 690
@@ -217,11 +217,32 @@ def woman_scenes(b, woman, threat, lengths, labels, props, threat_from=(1160, 42
     return character_clip(b, [intro, failure("a2", n2, props[0]), failure("a3", n3, props[1]), rescue, timeout])
 
 
+def caption_clip(b, n, text_id, w=460, h=80, size=30, color="#222222"):
+    """A caption that a caption cue sets: one frame per language key, labelled with the key as the
+    language table spells it, resting on its first frame until the cue sends it to the player's."""
+    return plain_caption(b.p, b.name(n), text_id, w, h, size, color)
+
+
+def young_boy(b):
+    """The boy of the first world's boy levels, one symbol."""
+    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    shirt = b.shape("boy_shirt", 100, 140, "#4f7cff", line="#1c2a6b", r=26)
+    cap = b.shape("boy_cap", 70, 24, "#e8344e", r=10)
+    return b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40),
+                                                       child("cap", cap, 0, -70)]})
+
+
+# The voices of the characters, the same tune in every level that names them.
 VOICES = {
+    "ohno": ("triangle", [700, 560, 470], 150, 0.3),
     "help": ("sine", [880, 660, 880, 660], 140, 0.35),
     "Girlcry": ("saw", [700, 600, 500], 160, 0.3),
     "ohnoGirl": ("triangle", [660, 520, 440], 150, 0.3),
     "ohgodgirl": ("triangle", [740, 590, 740, 470], 130, 0.3),
+    "ohnoboy1": ("triangle", [440, 392, 330], 150, 0.3),
+    "ohnoboy2": ("triangle", [494, 415, 349], 150, 0.3),
+    "ohgodboy": ("triangle", [494, 440, 370], 150, 0.3),
+    "Boycry": ("saw", [392, 330, 262], 170, 0.3),
     "H_success": ("sine", [523, 659, 784, 1047], 130, 0.35),
 }
 
@@ -242,3 +263,9 @@ def first_world_level(b, pkgs, record, anim, objects, sky="#bfe3ff", ground="#e7
         b.p.sound(name, *VOICES[name])
     b.p.level = record
     pkgs[b.p.name] = b.p
+
+
+def voices(b, *names):
+    """The level's cue sounds, by the names its record plays."""
+    for n in names:
+        b.p.sound(n, *VOICES[n])
