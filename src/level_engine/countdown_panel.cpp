@@ -61,7 +61,9 @@ void LevelController::yes_StilloFun() {
     Fcount = 1;
     if (record_->variants.retryResetsTcount) Tcount = kCountdownSteps;
     // It ticks from now on (counting from a2), unless an overlay opened during the intro still holds it.
+    // A countdown that counts under the pause popup starts behind it too, as it did before the pause.
     countdownOn_ = true;
+    if (record_->variants.countsUnderPopup) heldByShell_ = false;
     runCountdown();
     // The bar and the number open full, not as a time-out left them.
     stopAt(releaseBtn(), 1);

@@ -21,7 +21,7 @@ std::shared_ptr<const level_engine::VariantRegistry> programVariants() {
 std::vector<std::string> check(int level, const level_engine::VariantRegistry* variants) {
     LevelRun run{level};
     if (!run.load()) return {run.error};
-    return level_engine::checkLevelFile(*run.package, *run.levelDomain, variants);
+    return level_engine::checkLevelFile(*run.package, *run.levelDomain, level, variants);
 }
 
 TEST(ShippedLevels, PassTheFileCheck) {

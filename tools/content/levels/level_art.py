@@ -269,3 +269,107 @@ def voices(b, *names):
     """The level's cue sounds, by the names its record plays."""
     for n in names:
         b.p.sound(n, *VOICES[n])
+
+
+# The second world's levels share these: the glow-spot layer, the character's cries and a cast of two
+# (the one in danger and what threatens it) whose reactions differ only by their timing.
+
+HELL_SOUNDS = dict(VOICES, **{
+    "Hell_soul": ("sine", [196, 262, 330, 392], 180, 0.35),
+    "ohyeah": ("saw", [330, 294, 262], 160, 0.3),
+    "oh yeah": ("saw", [349, 311, 262], 160, 0.3),
+})
+
+
+def cue_sounds(b, record):
+    """Every sound the record's cues name, beside the engine's own."""
+    b.engine_sounds()
+    for cues in record["cueTable"].values():
+        for cue in cues:
+            if "sound" in cue:
+                b.p.sound(cue["sound"], *HELL_SOUNDS[cue["sound"]])
+
+
+def glow_layer(b, spots):
+    """`Glow` with one spot per entry of {number: stage point}: still on frame 1, pulsing from frame 2,
+    each holding its hidden `wrong` mark. The layer takes no press."""
+    dark = b.shape("spot_dark", 90, 90, "#33ffd36b", line="#66ffd36b", kind="ellipse")
+    lit = b.shape("spot_lit", 90, 90, "#aaffe066", line="#ffffff", kind="ellipse")
+    cross = b.p.add(b.name("wrong_mark"), {"frames": 1, "mouseEnabled": False, "text": {
+        "x": -40, "y": -40, "w": 80, "h": 80, "size": 70, "color": "#ff2020", "bold": True, "field": True,
+        "value": "X"}})
+    spot = b.symbol("spot", {
+        "frames": 12, "actions": {"1": ["stop"], "12": [{"gotoAndPlay": 2}]}, "mouseEnabled": False,
+        "mouseChildren": False,
+        "children": [child("dark", dark, 0, 0, frames=[1, 1]),
+                     child("lit", lit, 0, 0, frames=[2, 12],
+                           keys=[{"frame": 2, "scaleX": 0.8, "scaleY": 0.8}, {"frame": 7, "scaleX": 1, "scaleY": 1},
+                                 {"frame": 12, "scaleX": 0.8, "scaleY": 0.8}]),
+                     child("wrong", cross, 0, 0, visible=False)]})
+    return b.symbol("Glow", {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
+                             "children": [child("glow%d" % n, spot, x, y) for n, (x, y) in sorted(spots.items())]})
+
+
+def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None):
+    """AnimUI for a scene of two: `hero` at its place, `threat` gliding in from the right during the
+    intro. `outcomes` maps a2..a5 to (kind, frames): "win" (the threat flees, the hero jumps), "hurt" (the
+    hero staggers and falls), "grow" (the threat swells over the hero) or "late" (the threat reaches
+    the hero). With `intro_cue` the intro carries the inner label a at that frame."""
+    oh_no, saved, late = (bubble(b, t) for t in ("lv_oh_no", "lv_saved", "lv_too_late"))
+    hx, hy = hero_at
+    tx, ty = threat_at
+    labels = [["a1", 1], ["a2", 40], ["a3", 41]]
+    if intro_cue:
+        labels.insert(1, ["a", intro_cue])
+    clips = [subclip(b, "a1", 41, labels, [
+        child("hero", hero, hx, hy),
+        child("threat", threat, 1200, ty, keys=keyframes((1, 1200, ty), (40, tx, ty))),
+    ])]
+    for name in ("a2", "a3", "a4", "a5"):
+        kind, n = outcomes[name]
+        q = n // 4
+        if kind == "win":
+            kids = [child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (2 * q, hx, hy), (2 * q + 8, hx, hy - 60),
+                                                               (2 * q + 16, hx, hy), (n, hx, hy))),
+                    child("threat", threat, tx, ty, keys=keyframes((1, tx, ty), (q, tx + 20, ty, {"rotation": 10}),
+                                                                   (3 * q, 1380, ty - 80, {"scaleX": 0.5, "scaleY": 0.5,
+                                                                                           "rotation": 40}))),
+                    child("say", saved, hx, 170, frames=[2 * q, n])]
+        elif kind == "hurt":
+            kids = [child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (q, hx - 10, hy), (2 * q, hx + 10, hy),
+                                                               (3 * q, hx - 40, hy + 50, {"rotation": -60}))),
+                    child("threat", threat, tx, ty),
+                    child("say", oh_no, hx, 170, frames=[q, n])]
+        elif kind == "grow":
+            kids = [child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (3 * q, hx, hy + 20, {"rotation": 15}))),
+                    child("threat", threat, tx, ty, keys=keyframes((1, tx, ty), (3 * q, tx - 80, ty,
+                                                                                 {"scaleX": 1.4, "scaleY": 1.4}))),
+                    child("say", oh_no, hx, 170, frames=[q, n])]
+        else:
+            kids = [child("threat", threat, tx, ty, keys=keyframes((1, tx, ty), (2 * q, hx + 150, ty))),
+                    child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (2 * q, hx, hy),
+                                                               (3 * q, hx - 40, hy + 60, {"rotation": -80}))),
+                    child("say", late, hx, 170, frames=[q, n])]
+        clips.append(subclip(b, name, n, [], kids))
+    return character_clip(b, clips)
+
+
+def hell_level(b, record, cast, objects, scene, targets, spots, backdrop="#3a0a0a", walk=None):
+    """A second-world level file: backdrop, scene, target zones {name: (stage point, w, h)}, the cast's
+    AnimUI, the glow spots, the objects and every cue sound."""
+    back = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, backdrop, kind="box", x=0, y=0)})
+    zones = [child(name, b.zone(name + "_zone", w, h), *at(*p)) for name, (p, w, h) in sorted(targets.items())]
+    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects)
+    b.document(game, walk or record["level"], False)
+    cue_sounds(b, record)
+    b.p.level = record
+
+
+def boy(b, shirt, line, cap=None):
+    """The boy in danger: a head over a shirt of the level's colours, with a cap when one is given."""
+    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    body = b.shape("boy_shirt", 100, 140, shirt, line=line, r=26)
+    kids = [child("shirt", body, 0, 60), child("head", head, 0, -40)]
+    if cap:
+        kids.append(child("cap", b.shape("boy_cap", 70, 24, cap, r=10), 0, -70))
+    return b.symbol("boy", {"frames": 1, "children": kids})
