@@ -20,7 +20,7 @@ struct Shipped {
     bool perspective;  // the document sets its own 3D projection
     bool introUnlocks; // AnimUI_fun1 and Fail_start switch input on
 };
-const Shipped kLevels[] = {{8, 8, true, false}, {9, 9, true, false}, {10, 2, true, true}, {11, 12, false, false}, {12, 76, false, false}};
+const Shipped kLevels[] = {{8, 8, true, false}, {9, 9, true, false}, {10, 2, true, true}, {11, 12, false, false}, {12, 76, false, false}, {13, 13, false, false}};
 
 // Reads the shipped file as text, changed by `edit`, into a fresh level domain of `run`; the error
 // when it does not read.
