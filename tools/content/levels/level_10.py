@@ -2,11 +2,10 @@
 outrun the blast; the ladder and the stick are no help. The intro shows her cry for help as a caption
 in the player's language, then she cries out."""
 
-import lang
 from qpk import box, child
 
-from .level_art import (LevelBuilder, at, bubble, caption_clip, character_clip, keyframes, names_table, subclip,
-                        voices, young_woman)
+from .level_art import (LevelBuilder, at, bubble, caption_clip, character_clip, finish, first_world_record,
+                        keyframes, subclip, young_woman)
 
 NAMES = {
     "english": ["Potion", "Ladder", "Stick"],
@@ -41,30 +40,19 @@ TRUCK = (940, 400)
 
 
 def record():
-    return {
-        "level": 10,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
-            "a1": [{"label": "a", "caption": "txt1"}, {"label": "aa", "sound": "ohnoGirl"}],
-            "a2": [{"label": "a", "sound": "ohgodgirl"}],
-            "a3": [{"label": "a", "sound": "Girlcry"}],
-            "a4": [{"label": "a", "sound": "H_success"}],
-            "a5": [{"label": "a", "sound": "Girlcry"}],
-        },
-        "variants": {
-            "inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks", "a5_fun1": "unlocksKeepsDrag",
-                           "Stillo_fun2": "locksThenUnlocks"},
-            "outcomeBinding": "innerLabels",
-            "tryPanelDelay": 800,
-            "countdownStopsAtZoom1": False,
-        },
-    }
+    return first_world_record(10, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")], {
+        "a1": [{"label": "a", "caption": "txt1"}, {"label": "aa", "sound": "ohnoGirl"}],
+        "a2": [{"label": "a", "sound": "ohgodgirl"}],
+        "a3": [{"label": "a", "sound": "Girlcry"}],
+        "a4": [{"label": "a", "sound": "H_success"}],
+        "a5": [{"label": "a", "sound": "Girlcry"}],
+    }, {
+        "inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks", "a5_fun1": "unlocksKeepsDrag",
+                       "Stillo_fun2": "locksThenUnlocks"},
+        "outcomeBinding": "innerLabels",
+        "tryPanelDelay": 800,
+        "countdownStopsAtZoom1": False,
+    })
 
 
 def art(b):
@@ -159,8 +147,4 @@ def build(pkgs):
     targets = [child("man", b.zone("man_zone", 200, 300), *at(*WOMAN))]
     game = b.level_clip(sky, scene, targets, character(b), objects=objects(b))
     # The cut-scenes of this level are 3D motion clips; run by itself the document would walk level 2.
-    b.document(game, 2, True)
-    b.engine_sounds()
-    voices(b, "ohnoGirl", "ohgodgirl", "Girlcry", "H_success")
-    b.p.level = record()
-    pkgs[b.p.name] = b.p
+    finish(b, pkgs, game, 2, True, record(), "ohnoGirl", "ohgodgirl", "Girlcry", "H_success")

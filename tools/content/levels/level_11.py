@@ -2,11 +2,10 @@
 megaphone his call is heard far and wide, and the wolf runs off; the key and the stick are no use.
 His success shows what he says as a caption in the player's language."""
 
-import lang
 from qpk import box, child
 
-from .level_art import (LevelBuilder, at, bubble, caption_clip, character_clip, keyframes, names_table, subclip,
-                        voices, young_boy)
+from .level_art import (LevelBuilder, at, bubble, caption_clip, character_clip, finish, first_world_record,
+                        keyframes, subclip, young_boy)
 
 NAMES = {
     "english": ["Megaphone", "Key", "Stick"],
@@ -41,24 +40,13 @@ WOLF = (900, 470)
 
 
 def record():
-    return {
-        "level": 11,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
-            "a1": [{"label": "a", "sound": "ohnoboy2"}],
-            "a2": [{"index": 30, "sound": "ohnoboy1"}],
-            "a3": [{"index": 150, "sound": "ohgodboy"}],
-            # Bound in this order; the caption's lock changes nothing, as input is off from the drop on.
-            "a4": [{"index": 15, "caption": "txt1"}, {"index": 88, "sound": "H_success"}],
-        },
-        "variants": {"timeoutCry": "Boycry"},
-    }
+    return first_world_record(11, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")], {
+        "a1": [{"label": "a", "sound": "ohnoboy2"}],
+        "a2": [{"index": 30, "sound": "ohnoboy1"}],
+        "a3": [{"index": 150, "sound": "ohgodboy"}],
+        # Bound in this order; the caption's lock changes nothing, as input is off from the drop on.
+        "a4": [{"index": 15, "caption": "txt1"}, {"index": 88, "sound": "H_success"}],
+    }, {"timeoutCry": "Boycry"})
 
 
 def art(b):
@@ -149,8 +137,4 @@ def build(pkgs):
     targets = [child("man", b.zone("man_zone", 180, 280), *at(*BOY))]
     game = b.level_clip(sky, scene, targets, character(b), objects=objects(b))
     # No 3D cut-scenes here: the document keeps the default projection. By itself it would walk level 12.
-    b.document(game, 12, False)
-    b.engine_sounds()
-    voices(b, "ohnoboy2", "ohnoboy1", "ohgodboy", "H_success", "Boycry")
-    b.p.level = record()
-    pkgs[b.p.name] = b.p
+    finish(b, pkgs, game, 12, False, record(), "ohnoboy2", "ohnoboy1", "ohgodboy", "H_success", "Boycry")

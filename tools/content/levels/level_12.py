@@ -2,10 +2,9 @@
 it out; the coffee cup only splashes and the hammer knocks the fire closer. The two wrong objects are
 paired with the failure clips the other way round from most levels: the cup plays a2, the hammer a3."""
 
-import lang
 from qpk import box, child
 
-from .level_art import (LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip, voices,
+from .level_art import (LevelBuilder, at, bubble, character_clip, finish, first_world_record, keyframes, subclip,
                         young_boy)
 
 NAMES = {
@@ -41,24 +40,13 @@ FIRE = (820, 470)
 
 
 def record():
-    return {
-        "level": 12,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 3, "target": "man", "outcome": "a3"},
-                      {"frame": 2, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
-            "a1": [{"label": "a", "sound": "ohgodboy"}],
-            "a2": [{"label": "a", "sound": "ohnoboy2"}],
-            "a3": [{"label": "a", "sound": "ohnoboy2"}],
-            "a4": [{"label": "a", "sound": "H_success"}],
-            "a5": [{"label": "a", "sound": "ohnoboy2"}],
-        },
-        "variants": {"outcomeBinding": "innerLabels"},
-    }
+    return first_world_record(12, NAMES, [(1, "a4"), (3, "a3"), (2, "a2")], {
+        "a1": [{"label": "a", "sound": "ohgodboy"}],
+        "a2": [{"label": "a", "sound": "ohnoboy2"}],
+        "a3": [{"label": "a", "sound": "ohnoboy2"}],
+        "a4": [{"label": "a", "sound": "H_success"}],
+        "a5": [{"label": "a", "sound": "ohnoboy2"}],
+    }, {"outcomeBinding": "innerLabels"})
 
 
 def art(b):
@@ -138,8 +126,4 @@ def build(pkgs):
     targets = [child("man", b.zone("man_zone", 180, 280), *at(*BOY))]
     game = b.level_clip(sky, scene, targets, character(b), objects=objects(b))
     # No 3D cut-scenes here: the document keeps the default projection. By itself it would walk level 76.
-    b.document(game, 76, False)
-    b.engine_sounds()
-    voices(b, "ohgodboy", "ohnoboy2", "H_success")
-    b.p.level = record()
-    pkgs[b.p.name] = b.p
+    finish(b, pkgs, game, 76, False, record(), "ohgodboy", "ohnoboy2", "H_success")

@@ -1,10 +1,9 @@
 """Level 13 (Heaven): the boy's car has run dry on a level crossing and a train is coming. The fuel
 can gets the car going in time; the gun and the bomb only make matters worse."""
 
-import lang
 from qpk import box, child
 
-from .level_art import (LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip, voices,
+from .level_art import (LevelBuilder, at, bubble, character_clip, finish, first_world_record, keyframes, subclip,
                         young_boy)
 
 NAMES = {
@@ -40,23 +39,12 @@ TRAIN_Y = 420
 
 
 def record():
-    return {
-        "level": 13,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
-            "a1": [{"label": "a", "sound": "ohnoboy2"}],
-            "a2": [{"index": 99, "sound": "ohnoboy1"}],
-            "a3": [{"index": 145, "sound": "ohgodboy"}],
-            "a4": [{"index": 258, "sound": "H_success"}],
-        },
-        "variants": {"timeoutCry": "ohgodboy"},
-    }
+    return first_world_record(13, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")], {
+        "a1": [{"label": "a", "sound": "ohnoboy2"}],
+        "a2": [{"index": 99, "sound": "ohnoboy1"}],
+        "a3": [{"index": 145, "sound": "ohgodboy"}],
+        "a4": [{"index": 258, "sound": "H_success"}],
+    }, {"timeoutCry": "ohgodboy"})
 
 
 def art(b):
@@ -150,8 +138,4 @@ def build(pkgs):
     targets = [child("man", b.zone("man_zone", 200, 280), *at(*BOY))]
     game = b.level_clip(sky, scene, targets, character(b), objects=objects(b))
     # No 3D cut-scenes here: the document keeps the default projection and walks its own level.
-    b.document(game, 13, False)
-    b.engine_sounds()
-    voices(b, "ohnoboy2", "ohnoboy1", "ohgodboy", "H_success")
-    b.p.level = record()
-    pkgs[b.p.name] = b.p
+    finish(b, pkgs, game, 13, False, record(), "ohnoboy2", "ohnoboy1", "ohgodboy", "H_success")

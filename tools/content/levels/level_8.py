@@ -1,10 +1,9 @@
 """Level 8 (Heaven): a snake rears up in front of the young woman. A rat lures it away; the snake
 flute only makes it dance closer, and the wooden stick makes it strike."""
 
-import lang
 from qpk import box, child
 
-from .level_art import (LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip, voices,
+from .level_art import (LevelBuilder, at, bubble, character_clip, finish, first_world_record, keyframes, subclip,
                         young_woman)
 
 NAMES = {
@@ -40,23 +39,12 @@ SNAKE = (820, 500)
 
 
 def record():
-    return {
-        "level": 8,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
-            "a1": [{"label": "a", "sound": "ohno"}],
-            "a2": [{"index": 95, "sound": "ohgodgirl"}],
-            "a3": [{"index": 45, "sound": "Girlcry"}],
-            "a4": [{"index": 44, "sound": "H_success"}],
-        },
-        "variants": {"timeoutCry": "Girlcry"},
-    }
+    return first_world_record(8, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")], {
+        "a1": [{"label": "a", "sound": "ohno"}],
+        "a2": [{"index": 95, "sound": "ohgodgirl"}],
+        "a3": [{"index": 45, "sound": "Girlcry"}],
+        "a4": [{"index": 44, "sound": "H_success"}],
+    }, {"timeoutCry": "Girlcry"})
 
 
 def art(b):
@@ -142,8 +130,4 @@ def build(pkgs):
     targets = [child("man", b.zone("man_zone", 200, 300), *at(*WOMAN))]
     game = b.level_clip(sky, scene, targets, character(b), objects=objects(b))
     # The cut-scenes of this level are 3D motion clips: the document sets its own projection.
-    b.document(game, 8, True)
-    b.engine_sounds()
-    voices(b, "ohno", "ohgodgirl", "Girlcry", "H_success")
-    b.p.level = record()
-    pkgs[b.p.name] = b.p
+    finish(b, pkgs, game, 8, True, record(), "ohno", "ohgodgirl", "Girlcry", "H_success")

@@ -1,10 +1,9 @@
 """Level 9 (Heaven): a ghost drifts towards the frightened young woman. The coffin shuts it away; the
 balloon carries her up until it bursts, and the ghost floats straight through the wooden board."""
 
-import lang
 from qpk import box, child
 
-from .level_art import (LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip, voices,
+from .level_art import (LevelBuilder, at, bubble, character_clip, finish, first_world_record, keyframes, subclip,
                         young_woman)
 
 NAMES = {
@@ -40,23 +39,12 @@ GHOST = (860, 300)
 
 
 def record():
-    return {
-        "level": 9,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
-            "a1": [{"label": "a", "sound": "ohnoGirl"}],
-            "a2": [{"index": 46, "sound": "ohgodgirl"}],
-            "a3": [{"index": 34, "sound": "Girlcry"}],
-            "a4": [{"index": 159, "sound": "H_success"}],
-        },
-        "variants": {"timeoutCry": "Girlcry"},
-    }
+    return first_world_record(9, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")], {
+        "a1": [{"label": "a", "sound": "ohnoGirl"}],
+        "a2": [{"index": 46, "sound": "ohgodgirl"}],
+        "a3": [{"index": 34, "sound": "Girlcry"}],
+        "a4": [{"index": 159, "sound": "H_success"}],
+    }, {"timeoutCry": "Girlcry"})
 
 
 def art(b):
@@ -142,8 +130,4 @@ def build(pkgs):
     targets = [child("man", b.zone("man_zone", 200, 300), *at(*WOMAN))]
     game = b.level_clip(sky, scene, targets, character(b), objects=objects(b))
     # The cut-scenes of this level are 3D motion clips: the document sets its own projection.
-    b.document(game, 9, True)
-    b.engine_sounds()
-    voices(b, "ohnoGirl", "ohgodgirl", "Girlcry", "H_success")
-    b.p.level = record()
-    pkgs[b.p.name] = b.p
+    finish(b, pkgs, game, 9, True, record(), "ohnoGirl", "ohgodgirl", "Girlcry", "H_success")
