@@ -20,7 +20,8 @@ struct Shipped {
     bool perspective;  // the document sets its own 3D projection
     bool introUnlocks; // AnimUI_fun1 and Fail_start switch input on
 };
-const Shipped kLevels[] = {{8, 8, true, false}, {9, 9, true, false}, {10, 2, true, true}, {11, 12, false, false}, {12, 76, false, false}, {13, 13, false, false}};
+const Shipped kLevels[] = {{8, 8, true, false},    {9, 9, true, false},    {10, 2, true, true},
+                           {11, 12, false, false}, {12, 76, false, false}, {13, 13, false, false}};
 
 // Reads the shipped file as text, changed by `edit`, into a fresh level domain of `run`; the error
 // when it does not read.
@@ -42,7 +43,7 @@ std::vector<std::string> check(int level, const std::function<void(json&)>& edit
     EXPECT_TRUE(run.error.empty()) << run.error;
     std::string e = loadEdited(run, level, edit);
     if (!e.empty()) return {e};
-    return checkLevelFile(*run.package, *run.levelDomain);
+    return checkLevelFile(*run.package, *run.levelDomain, level);
 }
 
 bool mentions(const std::vector<std::string>& v, const std::string& part) {

@@ -18,6 +18,7 @@
 #include "level_api/common_code.h"
 #include "level_engine/level_behaviours.h"
 #include "level_engine/level_file_check.h"
+#include "levels/level_variants.h"
 #include "runtime/content/behaviour_registry.h"
 #include "runtime/events/activity_log.h"
 #include "runtime/media/sound_backend.h"
@@ -53,7 +54,11 @@ class Program final : public GameHost {
             links_ = std::make_unique<rt::SystemLinkOpener>(kStoreSchemes);
         auto registry = std::make_shared<rt::BehaviourRegistry>();
         level_api::registerCommonBehaviours(*registry);
-        level_engine::registerLevelBehaviours(*registry, level_engine::LevelPlatform{loop_, sound_, nullptr});
+        auto variants = std::make_shared<level_engine::VariantRegistry>();
+        levels::registerLevelVariants(*variants);
+        variants_ = variants;
+        level_engine::registerLevelBehaviours(*registry,
+                                              level_engine::LevelPlatform{loop_, sound_, variants_});
         shell::registerShellBehaviours(*registry);
         behaviours_ = registry;
         scripts_.add("web", [this](const std::vector<std::string>& a) { return scriptWeb(scripted_, a); });
@@ -67,8 +72,8 @@ class Program final : public GameHost {
         shell_ = std::make_unique<shell::Shell>(
             shell::ShellEnv{loop_, stage_, app_, sound_, web(), *links_, settings_, behaviours_, o.contentDir,
                             &outside_.ads, &outside_.analytics, &outside_.push, &games_,
-                            [](const rt::Package& pkg, const rt::ClassDomain& d) {
-                                return level_engine::checkLevelFile(pkg, d);
+                            [this](const rt::Package& pkg, const rt::ClassDomain& d, int level) {
+                                return level_engine::checkLevelFile(pkg, d, level, variants_.get());
                             }},
             state_);
         // The game services' leaderboard view is drawn from the program's own library.
@@ -112,6 +117,7 @@ class Program final : public GameHost {
     rt::CurlWebClient curl_;
     rt::ScriptedWebClient scripted_;
     std::unique_ptr<rt::LinkOpener> links_;
+    std::shared_ptr<const level_engine::VariantRegistry> variants_;
     std::shared_ptr<const rt::BehaviourRegistry> behaviours_;
     state::ShellState state_;
     OutsideStandIns outside_;
