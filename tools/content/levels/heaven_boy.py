@@ -76,9 +76,9 @@ def character(b, subs, danger_parts):
         if bubble_at and s["role"] in ROLE_BUBBLE:
             kids.append(child("say", bubble(b, ROLE_BUBBLE[s["role"]]), BOY[0] - 60, 180, frames=[bubble_at, frames]))
         for i, (name, text_id, frame) in enumerate(s.get("captions", [])):
-            y = 120 + 110 * i
-            kids.append(child("plate_" + name, plate, 900, y, frames=[frame, frames]))
-            kids.append(child(name, language_caption(b, "%s_%s" % (label, name), text_id), 900, y,
+            y = 150 + 105 * i
+            kids.append(child("plate_" + name, plate, 760, y, frames=[frame, frames]))
+            kids.append(child(name, language_caption(b, "%s_%s" % (label, name), text_id), 760, y,
                               frames=[frame, frames]))
         clips.append(subclip(b, label, frames, s["labels"], kids))
     return character_clip(b, clips)
