@@ -34,5 +34,46 @@ TEST(ShippedLevels, PassTheFileCheck) {
     }
 }
 
+TEST(ShippedLevels, TheMergeLevelNeedsTheProgramsCodeAndItsClips) {
+    auto has = [](const std::vector<std::string>& v, const std::string& part) {
+        for (auto& s : v)
+            if (s.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(check(19, nullptr), "unknown variant code merge"));
+    auto variants = programVariants();
+    struct Case {
+        const char* why;
+        std::function<void(nlohmann::json&)> spoil;
+        const char* says;
+    };
+    Case cases[] = {
+        {"no combining clip",
+         [](nlohmann::json& j) {
+             auto& kids = j["symbols"]["L19_gameMc"]["children"];
+             for (auto it = kids.begin(); it != kids.end(); ++it)
+                 if ((*it)["name"] == "Obj_Merge") {
+                     kids.erase(it);
+                     break;
+                 }
+         },
+         "needs Obj_Merge"},
+        {"a message zone the level lacks",
+         [](nlohmann::json& j) { j["level"]["mergeRule"]["messageZone"] = "hit4"; }, "messageZone hit4"},
+        {"one part only", [](nlohmann::json& j) { j["level"]["mergeRule"]["parts"] = {1}; },
+         "mergeRule.parts"},
+        {"an ending of no kind",
+         [](nlohmann::json& j) { j["level"]["mergeRule"]["extraEndings"]["a6"] = "draw"; },
+         "extraEndings.a6"},
+    };
+    for (auto& c : cases) {
+        LevelRun run{19};
+        run.edit = c.spoil;
+        ASSERT_TRUE(run.load()) << run.error;
+        auto p = level_engine::checkLevelFile(*run.package, *run.levelDomain, variants.get());
+        EXPECT_TRUE(has(p, c.says)) << c.why << ": " << (p.empty() ? "(passed)" : p.front());
+    }
+}
+
 } // namespace
 } // namespace qv::levels
