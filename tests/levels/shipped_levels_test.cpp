@@ -27,8 +27,6 @@ std::vector<std::string> check(int level, const level_engine::VariantRegistry* v
 TEST(ShippedLevels, PassTheFileCheck) {
     auto variants = programVariants();
     for (int level = 14; level <= 20; ++level) {
-        std::ifstream f(level_engine::testing::contentDir() + "QRV_" + std::to_string(level) + ".qpk");
-        if (!f) continue; // not built yet
         auto p = check(level, variants.get());
         EXPECT_TRUE(p.empty()) << level << ": " << (p.empty() ? "" : p.front());
     }
