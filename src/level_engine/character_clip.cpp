@@ -161,7 +161,7 @@ void LevelController::outcomeEnds(rt::Clip& sub, bool success) {
     sub.stop();
     enabletrue();
     if (success) {
-        platform_.loop.clear(Fid);
+        endCountdown();
         gameMc_->gotoAndStop("zoom1");
         return;
     }

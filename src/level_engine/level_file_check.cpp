@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level_api/language_keys.h"
 #include "level_engine/level_record.h"
 
 namespace qv::level_engine {
@@ -53,6 +54,25 @@ class Checker {
     std::vector<std::string>& out_;
 };
 
+// A caption cue sends its clip to the player's language: the clip needs a frame for every key.
+void checkCaption(Checker& c, const rt::TimelineDef& sub, const std::string& caption,
+                  const std::string& where) {
+    const rt::PlacementDef* p = c.placed(sub, caption);
+    if (!p) {
+        c.problem(where + " shows the caption " + caption + ", which the sub-clip lacks");
+        return;
+    }
+    auto clip = c.symbol(p->symbol);
+    if (!clip) return;
+    std::string missing;
+    for (size_t k = 1; k < level_api::kLanguageKeys.size(); ++k) {
+        std::string key(level_api::kLanguageKeys[k]);
+        if (!Checker::frameOf(*clip, key)) missing += " " + key;
+    }
+    if (!missing.empty())
+        c.problem(where + " shows the caption " + caption + ", which has no frame for" + missing);
+}
+
 void checkCharacter(Checker& c, const rt::TimelineDef& anim, const LevelRecord& rec) {
     std::vector<std::string> labels{"a1", "a2", "a3", "a4", "a5"};
     for (auto& e : rec.variants.extraOutcomes)
@@ -89,8 +109,7 @@ void checkCharacter(Checker& c, const rt::TimelineDef& anim, const LevelRecord& 
                           ", not between the first and the last of its " + std::to_string(sub->frameCount) +
                           " frames");
             for (const CueStep& st : cue.steps)
-                if (st.kind == CueStep::Kind::Caption && !c.placed(*sub, st.name))
-                    c.problem(where + " shows the caption " + st.name + ", which the sub-clip lacks");
+                if (st.kind == CueStep::Kind::Caption) checkCaption(c, *sub, st.name, where);
         }
     }
 }
@@ -142,7 +161,7 @@ void checkLevelClip(Checker& c, const rt::TimelineDef& g, const LevelRecord& rec
 } // namespace
 
 std::vector<std::string> checkLevelFile(const rt::Package& package, const rt::ClassDomain& domain,
-                                        const VariantRegistry* variants) {
+                                        int fileLevel, const VariantRegistry* variants) {
     std::vector<std::string> out;
     if (!package.level) {
         out.push_back("the file carries no level record");
@@ -151,6 +170,11 @@ std::vector<std::string> checkLevelFile(const rt::Package& package, const rt::Cl
     std::shared_ptr<const LevelRecord> rec = parseLevelRecord(*package.level, out);
     if (!rec) return out;
     Checker c(domain, out);
+    // A signed file of one level is still no file of another: its record would play under the wrong
+    // number, and its progress and rewards would be filed there.
+    if (rec->level != fileLevel)
+        c.problem("the record is of level " + std::to_string(rec->level) + ", the file of level " +
+                  std::to_string(fileLevel));
     std::unique_ptr<LevelVariant> code;
     if (!rec->variants.code.empty() && !(variants && (code = variants->make(rec->variants.code))))
         c.problem("the record names the unknown variant code " + rec->variants.code);

@@ -55,7 +55,8 @@ class Hints {
     ServiceHost& host_;
     SoundPlayback sound_;
     std::function<void(bool)> HintfunSuccess;
-    int level_ = 0; // the level the kept request belongs to
+    int level_ = 0;   // the level the kept request belongs to
+    int attempt_ = 0; // and its attempt
 };
 
 } // namespace qv::svc

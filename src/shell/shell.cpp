@@ -88,11 +88,19 @@ void Shell::bindFrames() {
     doc_->addFrameScript(5, [this] { frame6(); });
     doc_->addFrameScript(6, [this] { frame7(); });
     doc_->addFrameScript(7, [this] { frame8(); });
-    doc_->addFrameScript(8, [this] { frame9(); });
+    doc_->addFrameScript(8, [this] {
+        clearFirstRunHint();
+        frame9();
+    });
     // Frames 10 to 15: each screen builds itself anew on every entry.
     Screen* screens[] = {&levelMap, &loadingPage, &story, &worldChoice, &settingsPage, &languagePage};
     for (int i = 0; i < 6; ++i)
-        doc_->addFrameScript(9 + i, [s = screens[i]] { s->enter(); });
+        doc_->addFrameScript(9 + i, [this, s = screens[i]] {
+            clearFirstRunHint();
+            s->enter();
+        });
+    if (auto hint = doc_->child("Tutorial")) hint->addFrameScript(3, [this] { firstRunHintWaitsForTap(); });
+    keepGiftTimerUnderLevelPanels();
 }
 
 rt::ClipRef Shell::docChild(std::string_view name) {

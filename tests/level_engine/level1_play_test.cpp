@@ -32,6 +32,31 @@ TEST_F(Level1, TheIntroOpensTheCountdownAndTheBar) {
     EXPECT_EQ(run.countdownText(), "180");
 }
 
+// The shell holds the countdown over its panels and the pause and lets it go when they close: it runs
+// again only where it was under way when the hold began, also when the hold began or ended while the
+// countdown panel still played its opening, and never under a hold of the level's own (the lose panel).
+TEST_F(Level1, TheShellsHoldLetsGoOnlyOfACountdownUnderWay) {
+    LevelController& l = *run.level;
+    run.frames(2);
+    l.Timestoped(); // during the intro, before the countdown opens
+    l.TimeCalled();
+    EXPECT_FALSE(run.loop.active(l.Fid));
+    ASSERT_TRUE(run.until([&] { return run.panel()->visible(); }, 3000));
+    l.Timestoped(); // the panel is playing its opening
+    ASSERT_TRUE(run.until([&] { return run.panel()->currentLabel() == "a2"; }, 3000));
+    run.ms(3000);
+    EXPECT_EQ(run.countdownText(), "180");
+    l.TimeCalled();
+    run.ms(2000);
+    EXPECT_EQ(run.countdownText(), "178");
+    l.failcall_Fun();
+    l.Timestoped();
+    l.TimeCalled();
+    run.ms(2000);
+    EXPECT_EQ(run.countdownText(), "178");
+    EXPECT_FALSE(run.loop.active(l.Fid));
+}
+
 TEST_F(Level1, TheRightObjectRescuesAndCompletesWithStarsByTime) {
     ASSERT_TRUE(run.reachPlay());
     run.dragOnto(1, "man");

@@ -212,7 +212,7 @@ class LevelFile : public ::testing::Test {
         rt::ReadResult r = rt::readPackage(j.dump(), name, domain.get(), gameRules());
         if (!r.ok()) return {"unreadable: " + r.errors.front().text()};
         domain->install(r.package);
-        return checkLevelFile(*r.package, *domain);
+        return checkLevelFile(*r.package, *domain, level);
     }
     static bool mentions(const std::vector<std::string>& v, const std::string& part) {
         for (auto& s : v)
@@ -245,6 +245,8 @@ TEST_F(LevelFile, WhatTheEngineWouldTripOver) {
         {"start too late", [](json& j) { j["symbols"]["L1_gameMc"]["labels"][1][1] = 3; }, "frame 1 or 2"},
         {"a drop target missing", [](json& j) { j["level"]["dropRules"][0]["target"] = "nobody"; }, "nobody"},
         {"no record", [](json& j) { j.erase("level"); }, "no level record"},
+        {"the record of another level", [](json& j) { j["level"]["level"] = 2; },
+         "the record is of level 2, the file of level 1"},
         {"a label-bound sub-clip without its end label",
          [](json& j) {
              j["level"]["variants"]["outcomeBinding"] = {{"a3", "labelsOnly"}};

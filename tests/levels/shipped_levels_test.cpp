@@ -21,7 +21,7 @@ std::shared_ptr<const level_engine::VariantRegistry> programVariants() {
 std::vector<std::string> check(int level, const level_engine::VariantRegistry* variants) {
     LevelRun run{level};
     if (!run.load()) return {run.error};
-    return level_engine::checkLevelFile(*run.package, *run.levelDomain, variants);
+    return level_engine::checkLevelFile(*run.package, *run.levelDomain, level, variants);
 }
 
 TEST(ShippedLevels, PassTheFileCheck) {
@@ -68,7 +68,7 @@ TEST(ShippedLevels, TheMergeLevelNeedsTheProgramsCodeAndItsClips) {
         LevelRun run{19};
         run.edit = c.spoil;
         ASSERT_TRUE(run.load()) << run.error;
-        auto p = level_engine::checkLevelFile(*run.package, *run.levelDomain, variants.get());
+        auto p = level_engine::checkLevelFile(*run.package, *run.levelDomain, 19, variants.get());
         EXPECT_TRUE(has(p, c.says)) << c.why << ": " << (p.empty() ? "(passed)" : p.front());
     }
 }

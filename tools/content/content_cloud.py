@@ -393,8 +393,9 @@ def leaderboard_view(q):
 def build(pkgs):
     q = pkgs["Quorvane"]
     leaderboard_view(q)
-    # The indicator rests just off the right edge and slides in while an upload runs.
-    add_doc_child(pkgs, child("saveMc", upload_indicator(q), 1346.25, 60, frames=EVERY), layer="popup")
+    # The indicator rests just off the right edge and slides in while an upload runs, low in the corner
+    # where no screen has a control.
+    add_doc_child(pkgs, child("saveMc", upload_indicator(q), 1346.25, 712, frames=EVERY), layer="popup")
     add_doc_child(pkgs, child("loginpopup", login_popup(q), 640, 384, frames=EVERY, visible=False), layer="popup")
     add_doc_child(pkgs, child("RT_POP", retrieve_popup(q), 640, 384, frames=EVERY, visible=False), layer="popup")
     add_doc_child(pkgs, child("SYNC_POP", sync_popup(q), 640, 384, frames=EVERY, visible=False), layer="popup")

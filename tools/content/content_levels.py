@@ -2,10 +2,16 @@
 
 import lang_level  # noqa: F401  (adds the level texts to lang.T)
 from levels import level_1, level_76
+from levels import level_2
+from levels import level_8, level_9
 from levels import level_14, level_15, level_16, level_17, level_18, level_19, level_20
+from levels import level_77, level_78, level_79, level_80, level_81, level_82
 
 LEVELS = [level_1, level_76]
+LEVELS += [level_2]
+LEVELS += [level_8, level_9]
 LEVELS += [level_14, level_15, level_16, level_17, level_18, level_19, level_20]
+LEVELS += [level_77, level_78, level_79, level_80, level_81, level_82]
 
 
 def build(pkgs):

@@ -72,8 +72,8 @@ class Program final : public GameHost {
         shell_ = std::make_unique<shell::Shell>(
             shell::ShellEnv{loop_, stage_, app_, sound_, web(), *links_, settings_, behaviours_, o.contentDir,
                             &outside_.ads, &outside_.analytics, &outside_.push, &games_,
-                            [this](const rt::Package& pkg, const rt::ClassDomain& d) {
-                                return level_engine::checkLevelFile(pkg, d, variants_.get());
+                            [this](const rt::Package& pkg, const rt::ClassDomain& d, int level) {
+                                return level_engine::checkLevelFile(pkg, d, level, variants_.get());
                             }},
             state_);
         // The game services' leaderboard view is drawn from the program's own library.

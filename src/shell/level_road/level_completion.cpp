@@ -106,6 +106,8 @@ void Shell::shared_object(int n, double /*score*/) {
     sound.GameFinishClapSnd();
     f.GN = n;
     rewardClaimedNow_ = false;
+    // A hint still waiting for coins was for the attempt that has just ended.
+    hints.dropPending();
     rt::ClipRef cong = congMc();
     if (cong)
         if (auto mc = cong->child("mc"))
@@ -263,8 +265,11 @@ void Shell::AdsFun_1() {
 
 void Shell::mcNextagnfn() {
     sound.btnSoundFun();
+    // The level after the one just completed, whatever ssst says now: a cloud record adopted over the
+    // completion panel brings the ssst of another device.
+    int next = (f.GN >= 1 ? f.GN : f.ssst) + 1;
     MainMenu();
-    f.ssst += 1;
+    f.ssst = next;
     if (f.ssst <= 75) {
         f.arrcurrentLevel = state::blankArray();
         f.arrcurrentLevel.array()->dense.push_back(rt::Value(f.ssst));

@@ -6,7 +6,7 @@ draws the rest."""
 from qpk import box, child
 
 from . import texts_14_20  # noqa: F401  (adds the caption texts to lang.T)
-from .level_art import LevelBuilder, at, bubble, character_clip, keyframes, language_caption, subclip
+from .level_art import LevelBuilder, at, bubble, caption_clip, character_clip, keyframes, subclip
 
 BOY = (520, 380)
 DANGER_START, DANGER_NEAR = (1180, 360), (860, 360)
@@ -88,7 +88,7 @@ def character(b, subs, danger_parts):
         for i, (name, text_id, frame) in enumerate(s.get("captions", [])):
             y = 150 + 105 * i
             kids.append(child("plate_" + name, plate, 760, y, frames=[frame, frames]))
-            kids.append(child(name, language_caption(b, "%s_%s" % (label, name), text_id), 760, y,
+            kids.append(child(name, caption_clip(b, "%s_%s" % (label, name), text_id, 420, 90), 760, y,
                               frames=[frame, frames]))
         clips.append(subclip(b, label, frames, s["labels"], kids))
     return character_clip(b, clips)

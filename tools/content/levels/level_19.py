@@ -7,7 +7,7 @@ import lang
 from qpk import child
 
 from .heaven_boy import build_level
-from .level_art import at, language_caption, names_table
+from .level_art import at, caption_clip, names_table
 
 NAMES = {
     "english": ["Gloves", "Briefcase", "Key ", "Life Jacket ", "Briefcase with gloves "],
@@ -119,7 +119,7 @@ def extra(b):
     message = b.symbol("combinedobject", {
         "frames": 1, "mouseEnabled": False, "mouseChildren": False,
         "children": [child("plate", plate, 0, 0),
-                     child("txt2", language_caption(b, "txt2_combine", "l19_combine", 520, 90, 30), 0, 0)]})
+                     child("txt2", caption_clip(b, "txt2_combine", "l19_combine", 520, 90, 30), 0, 0)]})
     return [child("Obj_Merge", merge, *at(560, 600)), child("combinedobject", message, *at(640, 200))]
 
 
