@@ -4,18 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "level_engine/level_run.h"
-#include "levels/level_variants.h"
+#include "levels/program_variants.h"
 
 namespace qv::levels {
 namespace {
 
 using level_engine::testing::LevelRun;
-
-std::shared_ptr<const level_engine::VariantRegistry> programVariants() {
-    auto r = std::make_shared<level_engine::VariantRegistry>();
-    registerLevelVariants(*r);
-    return r;
-}
+using testing::programVariants;
 
 class Level19Merge : public ::testing::Test {
   protected:

@@ -5,18 +5,13 @@
 
 #include "level_engine/level_file_check.h"
 #include "level_engine/level_run.h"
-#include "levels/level_variants.h"
+#include "levels/program_variants.h"
 
 namespace qv::levels {
 namespace {
 
 using level_engine::testing::LevelRun;
-
-std::shared_ptr<const level_engine::VariantRegistry> programVariants() {
-    auto r = std::make_shared<level_engine::VariantRegistry>();
-    registerLevelVariants(*r);
-    return r;
-}
+using testing::programVariants;
 
 std::vector<std::string> check(int level, const level_engine::VariantRegistry* variants) {
     LevelRun run{level};
