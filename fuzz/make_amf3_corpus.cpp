@@ -72,6 +72,11 @@ int main(int argc, char** argv) {
         {"legacy_xml_and_refs.amf3", hex("09 07 01 07 09 3C 61 2F 3E 07 02 08 01 00 00 00 00 00 00 00 00")},
         {"truncated_record.amf3", std::vector<uint8_t>(record.begin(), record.begin() + record.size() / 2)},
         {"bad_reference.amf3", hex("09 05 01 0A 0B 01 03 61 0A 08 01 06 04")},
+        // The smallest record that holds tcoin and itself, one whose tcoin lost a letter, and a
+        // length that leaves no byte for the element still owed.
+        {"self_referring_record.amf3", hex("0A 0B 01 0B 74 63 6F 69 6E 04 00 03 61 0A 00 01")},
+        {"record_without_tcoin.amf3", hex("0A 0B 01 0B 74 63 6F 69 6F 04 00 01")},
+        {"length_past_owed_bytes.amf3", hex("09 05 01 06 07 61 62 63")},
     };
     releaseGraph(self);
 

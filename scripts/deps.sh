@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev openssl ca-certificates
+  libexpat1-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev openssl ca-certificates
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
 )
 

@@ -32,9 +32,15 @@ class LevelAccess {
     virtual std::string sec() const = 0;
     // Drops the progress record (sharedobj.data = undefined) after a completion was filed.
     virtual void dropProgressRecord() = 0;
+    // True while one of the level's own panels (lose, try-once, time-out, in-level settings, the
+    // completion) lies over the scene: what the shell shows over the scene must not lie over it.
+    virtual bool panelShowing() const = 0;
 
     // Operations.
     virtual void init() = 0;
+    // The shell holds the countdown while one of its overlays covers the level or the application is
+    // paused, and lets it go when that ends: the countdown then runs again only when it was under way
+    // and nothing of the level (its settings, a tutorial page) still holds it.
     virtual void Timestoped() = 0;
     virtual void TimeCalled() = 0;
     virtual void timerfun() = 0;
@@ -43,10 +49,16 @@ class LevelAccess {
     virtual void removel() = 0;
     // Registers the release and click listeners of the level clip again (once only).
     virtual void addInputListeners() = 0;
+    // A drag under the finger ends without a drop: the object goes back to its slot.
+    virtual void dragHome() = 0;
     virtual void buy_lifeSuccess() = 0;
     virtual void updateCoins() = 0;
+    // The HUD's hearts show the shell's heart flags (whole at "a2", broken at frame 1).
+    virtual void showHearts() = 0;
     virtual void ResetFun() = 0;
     virtual void clean() = 0; // sharedobj.clear
+    // The attempt under way: a new attempt (try again, play again, a new run) counts on.
+    virtual int attempt() const = 0;
     // The level's owner: everything the level started belongs to it.
     virtual rt::Owner& owner() = 0;
 };

@@ -80,10 +80,11 @@ void LevelController::outcomeEntered(const std::string& label) {
     rt::ClipRef a = animUI();
     if (!a) return;
     a->stop();
-    if (label == "a2" || label == "a3" || label == "a4")
+    if (label == "a2" || label == "a3" || label == "a4" || label == "a5")
         apply(record_->variants.input(label == "a2"   ? Hook::AnimUI_fun2
                                       : label == "a3" ? Hook::AnimUI_fun3
-                                                      : Hook::AnimUI_fun4));
+                                      : label == "a4" ? Hook::AnimUI_fun4
+                                                      : Hook::AnimUI_fun5));
     else
         enabletrue();
     rt::ClipRef sub = a->child(label);
@@ -153,10 +154,14 @@ void LevelController::startScript(rt::Clip& sub, const std::string& label) {
 }
 
 void LevelController::endScript(rt::Clip& sub, const std::string& label) {
+    outcomeEnds(sub, label == record_->winLabel);
+}
+
+void LevelController::outcomeEnds(rt::Clip& sub, bool success) {
     sub.stop();
     enabletrue();
-    if (label == record_->winLabel) {
-        platform_.loop.clear(Fid);
+    if (success) {
+        endCountdown();
         gameMc_->gotoAndStop("zoom1");
         return;
     }
@@ -164,14 +169,22 @@ void LevelController::endScript(rt::Clip& sub, const std::string& label) {
 }
 
 void LevelController::cue(rt::Clip& sub, const Cue& c) {
-    if (!c.sound.empty()) {
-        playsound(c.sound);
-        return;
+    for (const CueStep& st : c.steps) {
+        switch (st.kind) {
+        case CueStep::Kind::Lock:
+            enablefalse();
+            break;
+        case CueStep::Kind::Sound:
+            playsound(st.name);
+            break;
+        case CueStep::Kind::Caption: {
+            rt::ClipRef cap = sub.child(st.name);
+            if (!cap) trace("missing child: " + sub.name() + "." + st.name);
+            showLanguage(cap, shellLanguage());
+            break;
+        }
+        }
     }
-    enablefalse();
-    rt::ClipRef cap = sub.child(c.caption);
-    if (!cap) trace("missing child: " + sub.name() + "." + c.caption);
-    showLanguage(cap, shellLanguage());
 }
 
 } // namespace qv::level_engine

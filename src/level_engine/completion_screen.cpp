@@ -41,7 +41,7 @@ void LevelController::LevelC_start() {
         enablefalse();
         return;
     }
-    platform_.loop.clear(Fid);
+    endCountdown();
     gameMc_->gotoAndStop("cong");
 }
 
@@ -50,7 +50,7 @@ void LevelController::Levelc_end() {
     enabletrue();
     puzzlesolved91 = 1;
     setProgress("puzzlesolved91", 1);
-    platform_.loop.clear(Fid);
+    endCountdown();
     gameMc_->gotoAndStop("cong");
 }
 

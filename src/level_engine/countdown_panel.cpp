@@ -18,12 +18,28 @@ void LevelController::startCountdownInterval() {
     platform_.loop.startInterval(Fid, owner_, 1000, [this] { StilloTimer(); });
 }
 
-void LevelController::Timestoped() {
+void LevelController::runCountdown() {
+    if (countdownOn_ && !heldByShell_ && !heldBySettings_ && !heldByTutorial_) {
+        // A running interval keeps its beat: letting go of a hold that stopped nothing changes nothing.
+        if (!platform_.loop.active(Fid)) startCountdownInterval();
+    } else {
+        platform_.loop.clear(Fid);
+    }
+}
+
+void LevelController::endCountdown() {
+    countdownOn_ = false;
     platform_.loop.clear(Fid);
 }
 
+void LevelController::Timestoped() {
+    heldByShell_ = true;
+    runCountdown();
+}
+
 void LevelController::TimeCalled() {
-    startCountdownInterval();
+    heldByShell_ = false;
+    runCountdown();
 }
 
 void LevelController::StilloPanelFun() {
@@ -44,7 +60,11 @@ void LevelController::yes_StilloFun() {
     platform_.loop.clear(Fid);
     Fcount = 1;
     if (record_->variants.retryResetsTcount) Tcount = kCountdownSteps;
-    startCountdownInterval();
+    // It ticks from now on (counting from a2), unless an overlay opened during the intro still holds it.
+    // A countdown that counts under the pause popup starts behind it too, as it did before the pause.
+    countdownOn_ = true;
+    if (record_->variants.countsUnderPopup) heldByShell_ = false;
+    runCountdown();
     // The bar and the number open full, not as a time-out left them.
     stopAt(releaseBtn(), 1);
     if (panel) setText(panel->child("Txt"), std::to_string(Tcount));
@@ -73,7 +93,7 @@ void LevelController::Stillo_fun2() {
 void LevelController::StilloTimer() {
     std::string label = gameMc_ ? gameMc_->currentLabel() : std::string();
     if (label == "cong" || (label == "zoom1" && record_->variants.countdownStopsAtZoom1)) {
-        platform_.loop.clear(Fid);
+        endCountdown();
         return;
     }
     rt::ClipRef panel = countdownPanel();
@@ -89,7 +109,7 @@ void LevelController::StilloTimer() {
         if (Fcount == kCountdownSteps - 5) playsound("last_Timer");
         return;
     }
-    platform_.loop.clear(Fid);
+    endCountdown();
     if (record_->world != 2) return;
     // The second world closes a countdown that a penalty carried to its end, whatever the bar's length.
     Fcount = kCountdownSteps;
@@ -103,7 +123,7 @@ void LevelController::Break_fun() {
     rt::ClipRef panel = countdownPanel();
     rt::ClipRef a = animUI();
     if (!panel || panel->currentLabel() != "a2" || !a || a->currentLabel() == record_->winLabel) return;
-    platform_.loop.clear(Fid);
+    endCountdown();
     slideOut();
     a->gotoAndStop("a5");
 }

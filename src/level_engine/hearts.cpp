@@ -7,6 +7,9 @@
 namespace qv::level_engine {
 
 void LevelController::Breakcall_Fun() {
+    // A drag that the time-out let go on ends here without an outcome: the object goes home before the
+    // rebuild takes every slot's home from where its object stands.
+    upFun1();
     playFrom(hud("Life_Break"), 2);
     playsound("failure");
     if (level_api::ShellAccess* s = shell()) {
@@ -21,6 +24,20 @@ void LevelController::Breakcall_Fun() {
     }
     rebuildBar();
     enablefalse();
+}
+
+void LevelController::showHearts() {
+    level_api::ShellAccess* s = shell();
+    rt::ClipRef life = s && mcGamePlayUI ? hud("LifeAnim") : nullptr;
+    if (!life) return;
+    for (int j = 1; j <= 5; ++j) {
+        rt::ClipRef q = life->child("q" + std::to_string(j));
+        if (!q) continue;
+        if (s->LifeFill(j) == 0)
+            q->gotoAndStop("a2");
+        else
+            q->gotoAndStop(1);
+    }
 }
 
 bool LevelController::timeoutPanelDue() const {
@@ -60,7 +77,7 @@ void LevelController::Life_BreakFun2() {
 void LevelController::failcall_Fun() {
     show(Failmsg, true);
     enablefalse();
-    platform_.loop.clear(Fid);
+    endCountdown();
     boosterOff();
     playsound("lose");
     playFrom(Failmsg ? Failmsg->child("loseMc") : nullptr, 2);
@@ -86,11 +103,14 @@ void LevelController::TryAgain_Fun() {
 }
 
 void LevelController::ResetFun() {
+    ++attempt_;
     puzzle2 = puzzle3 = puzzle1 = 0;
     puzzlesolved92 = 0;
     Fcount = 1;
     Tcount = kCountdownSteps;
-    platform_.loop.clear(Fid);
+    // A new attempt opens its own countdown at the end of its intro; nothing held the old one for it.
+    endCountdown();
+    heldByShell_ = heldByTutorial_ = false;
     if (rt::ClipRef panel = countdownPanel()) {
         panel->setVisible(false);
         panel->gotoAndStop(1);

@@ -87,10 +87,10 @@ void LevelController::settings_fun() {
     if (!panel || !holder || panel->parent() == holder.get()) return;
     holder->addChild(panel);
     playsound("clicknew1");
-    // Closing restarts the countdown only when it was counting now: not during the intro, a tutorial
-    // page, the banner or the lose panel.
-    countdownRanBeforeSettings_ = platform_.loop.active(Fid);
-    platform_.loop.clear(Fid);
+    // Closing lets the countdown go again; it runs then only where it ran now: not during the intro,
+    // a tutorial page, the banner or the lose panel.
+    heldBySettings_ = true;
+    runCountdown();
     rt::ClipRef mute = panel->child("btnMute"), music = panel->child("btnMute1"),
                 close = panel->child("close_sound");
     gameMc_->setRef("btnMute", mute);
@@ -105,14 +105,23 @@ void LevelController::settings_fun() {
     if (music) music->addEventListener(rt::ev::Click, this, [this](rt::PointerEvent&) { BgsoundActions(); });
     if (close)
         close->addEventListener(rt::ev::MouseDown, this, [this](rt::PointerEvent&) { close_setting(); });
+    // The rate button takes the panel off the stage itself (before the store opens): that closes it too,
+    // whether or not opening the store sends the game to the background.
+    if (rt::ClipRef rate = panel->child("rate_btn"))
+        rate->addEventListener(rt::ev::MouseDown, this, [this](rt::PointerEvent&) {
+            if (mcSettings_ && !mcSettings_->parent()) settingsLeft();
+        });
 }
 
 void LevelController::close_setting() {
     if (objCommon) objCommon->pausevar = false;
     if (mcSettings_) mcSettings_->removeFromParent();
-    platform_.loop.clear(Fid);
-    if (countdownRanBeforeSettings_) startCountdownInterval();
-    countdownRanBeforeSettings_ = false;
+    settingsLeft();
+}
+
+void LevelController::settingsLeft() {
+    heldBySettings_ = false;
+    runCountdown();
 }
 
 void LevelController::soundActions() {

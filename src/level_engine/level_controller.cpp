@@ -176,6 +176,7 @@ void LevelController::resets() {
     puzzle1 = puzzle2 = puzzle3 = puzzle20 = 0;
     Fcount = 1;
     Tcount = kCountdownSteps;
+    countdownOn_ = heldByShell_ = heldBySettings_ = heldByTutorial_ = false;
     if (variant_) variant_->reset(*this);
 }
 
@@ -187,6 +188,7 @@ void LevelController::clean() {
 // ---- states
 
 void LevelController::startHandler() {
+    ++attempt_;
     resets();
     clean();
     gameMc_->gotoAndStop("game");
@@ -218,17 +220,9 @@ void LevelController::gameHandler() {
     if (rt::ClipRef b = hud("coinT"))
         b->addEventListener(rt::ev::Click, this, [this](rt::PointerEvent&) { gotoStore(); });
     boosterOff();
-    if (rt::ClipRef life = hud("LifeAnim")) {
-        for (int j = 1; j <= 5; ++j) {
-            rt::ClipRef q = life->child("q" + std::to_string(j));
-            if (!q) continue;
-            if (s->LifeFill(j) == 0)
-                q->gotoAndStop("a2");
-            else
-                q->gotoAndStop(1);
-        }
+    showHearts();
+    if (rt::ClipRef life = hud("LifeAnim"))
         life->addEventListener(rt::ev::Click, this, [this](rt::PointerEvent&) { Buy_Life(); });
-    }
     TryPanel = make("TryOnce_Mc", "TryMc", "TryPanel");
     gameMc_->setRef("TryPanel", TryPanel);
     show(TryPanel, false);
@@ -312,12 +306,10 @@ void LevelController::interaction() {
 void LevelController::timerfun() {
     if (!gameMc_) return;
     std::string label = gameMc_->currentLabel();
+    // Each test stops the count on its own: cong always, zoom1 and the pause flag as the record says.
     if (label == "cong") return;
-    if (record_->variants.clockStopsAtZoom1) {
-        if (label == "zoom1") return;
-    } else if (objCommon && objCommon->pausevar) {
-        return;
-    }
+    if (record_->variants.clockStopsAtZoom1 && label == "zoom1") return;
+    if (!record_->variants.clockIgnoresPause && objCommon && objCommon->pausevar) return;
     ++timeCount;
     setProgress("timeCount", timeCount);
     setProgress("saved", "saved");
@@ -331,6 +323,11 @@ void LevelController::timerfun() {
 
 void LevelController::gamesound() {
     level_api::ShellAccess* s = shell();
+    // Behind the pause popup the game is silent; the popup's continue button starts the music.
+    if (s && s->popupVisible()) {
+        mySoundChanel_->stop();
+        return;
+    }
     if (s && s->bgsoundon()) {
         std::shared_ptr<const rt::SoundDef> def = domain_ ? domain_->findSound("soundBg") : nullptr;
         if (!def) {
@@ -348,7 +345,8 @@ void LevelController::gamesound() {
 
 void LevelController::playsound(std::string_view linkage) {
     level_api::ShellAccess* s = shell();
-    if (!s || !s->effctsound()) return;
+    // The scene plays on behind the pause popup (the intro, a slide), but nothing of it sounds.
+    if (!s || !s->effctsound() || s->popupVisible()) return;
     std::shared_ptr<const rt::SoundDef> def = domain_ ? domain_->findSound(linkage) : nullptr;
     if (!def) {
         trace("no sound: " + std::string(linkage));
@@ -402,13 +400,18 @@ void LevelController::addInputListeners() {
     gameMc_->addEventListener(rt::ev::Click, this, [](rt::PointerEvent&) {});
 }
 
+void LevelController::dragHome() {
+    upFun1();
+}
+
 // ---- leaving play
 
 void LevelController::removel() {
     soundoff();
     mySoundChanel_->stop();
     platform_.loop.clear(id_);
-    platform_.loop.clear(Fid);
+    endCountdown();
+    heldByShell_ = heldBySettings_ = heldByTutorial_ = false;
     id_ = 0;
     Fid = 0;
     if (gameMc_) {
@@ -425,6 +428,23 @@ void LevelController::removel() {
 LevelController* controllerOf(const rt::ClipRef& document) {
     rt::ClipRef gc = document ? document->child("gamecontainer") : nullptr;
     return gc ? gc->behaviourAs<LevelController>() : nullptr;
+}
+
+} // namespace qv::level_engine
+
+namespace qv::level_engine {
+
+bool LevelController::panelShowing() const {
+    auto up = [](const rt::ClipRef& c) { return c && c->parent() && c->visible(); };
+    if (gameMc_ && gameMc_->currentLabel() == "cong") return true;
+    for (const rt::ClipRef* c : {&LevelPanel, &Failmsg, &TryPanel, &TryAgain, &mcGameCong, &mcSettings_})
+        if (up(*c)) return true;
+    // A tutorial's pages stand between its idle first frame and its empty last one.
+    if (record_ && record_->variants.tutorial && gameMc_) {
+        rt::ClipRef t = gameMc_->child("Tutorial");
+        if (up(t) && t->currentFrame() > 1 && t->currentFrame() < t->totalFrames()) return true;
+    }
+    return false;
 }
 
 } // namespace qv::level_engine

@@ -33,6 +33,7 @@ class LevelController final : public rt::Behaviour, public level_api::LevelAcces
     // ---- LevelAccess: what the shell uses
     rt::ClipRef gameMc() override { return gameMc_; }
     rt::ClipRef mcSettings() override { return mcSettings_; }
+    bool panelShowing() const override;
     rt::Value progressRecord() override { return sharedobjData; }
     rt::TimerId& id() override { return id_; }
     rt::SoundChannelRef mySoundChanel() override { return mySoundChanel_; }
@@ -52,10 +53,13 @@ class LevelController final : public rt::Behaviour, public level_api::LevelAcces
     void gamesound() override;
     void removel() override;
     void addInputListeners() override;
+    void dragHome() override;
     void buy_lifeSuccess() override;
     void updateCoins() override;
+    void showHearts() override;
     void ResetFun() override;
     void clean() override;
+    int attempt() const override { return attempt_; }
     rt::Owner& owner() override { return owner_; }
 
     // ---- the document's part
@@ -115,6 +119,8 @@ class LevelController final : public rt::Behaviour, public level_api::LevelAcces
     void a1_fun1(rt::Clip& sub);
     void a1_fun2(rt::Clip& sub);
     void a1_fun3(rt::Clip& sub);
+    // The end of an outcome sub-clip: stopped, input on, then the success's zoom1 or a failure's heart.
+    void outcomeEnds(rt::Clip& sub, bool success);
 
     // ---- inventory bar and dragging (inventory_bar.cpp)
     void hideinventory();
@@ -139,6 +145,10 @@ class LevelController final : public rt::Behaviour, public level_api::LevelAcces
     void StilloTimer();
     void Break_fun();
     void startCountdownInterval();
+    // The countdown of an attempt runs while it is under way and nothing holds it: the in-level
+    // settings, a tutorial page, or the shell (an overlay, the application's pause).
+    void runCountdown();
+    void endCountdown(); // the attempt's countdown is over: run out, rescued, lost, left
 
     // ---- hearts and failure (hearts.cpp)
     void Breakcall_Fun();
@@ -156,6 +166,7 @@ class LevelController final : public rt::Behaviour, public level_api::LevelAcces
     void ReduceInv();
     void settings_fun();
     void close_setting();
+    void settingsLeft(); // the panel is off the stage: the countdown is no longer held by it
     void soundActions();
     void BgsoundActions();
 
@@ -212,7 +223,9 @@ class LevelController final : public rt::Behaviour, public level_api::LevelAcces
     std::vector<std::weak_ptr<rt::SoundChannel>> effects_;
     std::string min_ = "00", sec_ = "00";
     bool removegame_ = false;
-    bool countdownRanBeforeSettings_ = false;
+    bool countdownOn_ = false; // opened in this attempt and not yet over
+    bool heldByShell_ = false, heldBySettings_ = false, heldByTutorial_ = false;
+    int attempt_ = 0;
     int congStars_ = 0; // the stars of the completion showing
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level_api/language_keys.h"
 #include "level_engine/level_record.h"
 
 namespace qv::level_engine {
@@ -53,6 +54,25 @@ class Checker {
     std::vector<std::string>& out_;
 };
 
+// A caption cue sends its clip to the player's language: the clip needs a frame for every key.
+void checkCaption(Checker& c, const rt::TimelineDef& sub, const std::string& caption,
+                  const std::string& where) {
+    const rt::PlacementDef* p = c.placed(sub, caption);
+    if (!p) {
+        c.problem(where + " shows the caption " + caption + ", which the sub-clip lacks");
+        return;
+    }
+    auto clip = c.symbol(p->symbol);
+    if (!clip) return;
+    std::string missing;
+    for (size_t k = 1; k < level_api::kLanguageKeys.size(); ++k) {
+        std::string key(level_api::kLanguageKeys[k]);
+        if (!Checker::frameOf(*clip, key)) missing += " " + key;
+    }
+    if (!missing.empty())
+        c.problem(where + " shows the caption " + caption + ", which has no frame for" + missing);
+}
+
 void checkCharacter(Checker& c, const rt::TimelineDef& anim, const LevelRecord& rec) {
     std::vector<std::string> labels{"a1", "a2", "a3", "a4", "a5"};
     for (auto& e : rec.variants.extraOutcomes)
@@ -75,6 +95,10 @@ void checkCharacter(Checker& c, const rt::TimelineDef& anim, const LevelRecord& 
                 if (!Checker::frameOf(*sub, inner))
                     c.problem("AnimUI.a1 lacks the inner label " + std::string(inner));
         bool byLabels = l != "a1" && rec.variants.binding(l) != OutcomeBinding::FrameIndex;
+        // Bound by its labels alone, a sub-clip without "a2" would have no end script and never end.
+        if (l != "a1" && rec.variants.binding(l) == OutcomeBinding::LabelsOnly &&
+            !Checker::frameOf(*sub, "a2"))
+            c.problem("AnimUI." + l + " is bound by its labels alone and lacks the inner label a2");
         for (const Cue& cue : rec.cues(l)) {
             std::string where = "cue of AnimUI." + l;
             if (cue.at == Cue::At::Label && !Checker::frameOf(*sub, cue.label))
@@ -84,8 +108,8 @@ void checkCharacter(Checker& c, const rt::TimelineDef& anim, const LevelRecord& 
                 c.problem(where + " at frame index " + std::to_string(cue.index) +
                           ", not between the first and the last of its " + std::to_string(sub->frameCount) +
                           " frames");
-            if (!cue.caption.empty() && !c.placed(*sub, cue.caption))
-                c.problem(where + " shows the caption " + cue.caption + ", which the sub-clip lacks");
+            for (const CueStep& st : cue.steps)
+                if (st.kind == CueStep::Kind::Caption) checkCaption(c, *sub, st.name, where);
         }
     }
 }
@@ -137,7 +161,7 @@ void checkLevelClip(Checker& c, const rt::TimelineDef& g, const LevelRecord& rec
 } // namespace
 
 std::vector<std::string> checkLevelFile(const rt::Package& package, const rt::ClassDomain& domain,
-                                        const VariantRegistry* variants) {
+                                        int fileLevel, const VariantRegistry* variants) {
     std::vector<std::string> out;
     if (!package.level) {
         out.push_back("the file carries no level record");
@@ -146,7 +170,13 @@ std::vector<std::string> checkLevelFile(const rt::Package& package, const rt::Cl
     std::shared_ptr<const LevelRecord> rec = parseLevelRecord(*package.level, out);
     if (!rec) return out;
     Checker c(domain, out);
-    if (!rec->variants.code.empty() && !(variants && variants->has(rec->variants.code)))
+    // A signed file of one level is still no file of another: its record would play under the wrong
+    // number, and its progress and rewards would be filed there.
+    if (rec->level != fileLevel)
+        c.problem("the record is of level " + std::to_string(rec->level) + ", the file of level " +
+                  std::to_string(fileLevel));
+    std::unique_ptr<LevelVariant> code;
+    if (!rec->variants.code.empty() && !(variants && (code = variants->make(rec->variants.code))))
         c.problem("the record names the unknown variant code " + rec->variants.code);
     auto doc = package.document.empty() ? nullptr : c.symbol(package.document);
     if (!doc) {
@@ -157,7 +187,14 @@ std::vector<std::string> checkLevelFile(const rt::Package& package, const rt::Cl
     auto gc = c.child(*doc, "document", "gamecontainer", 1);
     if (!gc) return out;
     if (gc->behaviour != "LevelController") c.problem("gamecontainer is no LevelController");
-    if (auto g = c.child(*gc, "gamecontainer", "gameMc")) checkLevelClip(c, *g, *rec);
+    if (auto g = c.child(*gc, "gamecontainer", "gameMc")) {
+        checkLevelClip(c, *g, *rec);
+        if (code) {
+            int main1 = Checker::frameOf(*g, "main1");
+            code->check(
+                *rec, [&](const std::string& n) { return main1 && c.placed(*g, n, main1); }, out);
+        }
+    }
     for (const char* p : kPanels)
         if (!c.symbol(p)) c.problem("no class " + std::string(p) + " for the in-level panels");
     std::vector<std::string> sounds = rec->soundNames();

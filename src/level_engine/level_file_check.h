@@ -13,9 +13,10 @@
 
 namespace qv::level_engine {
 
-// `domain` is the one the package was loaded into (its parents answer first, as in play). Returns the
-// problems, one line each; empty when the level can be played.
+// `domain` is the one the package was loaded into (its parents answer first, as in play); `fileLevel`
+// is the number the file is named after, which its record must name too. Returns the problems, one
+// line each; empty when the level can be played.
 std::vector<std::string> checkLevelFile(const rt::Package& package, const rt::ClassDomain& domain,
-                                        const VariantRegistry* variants = nullptr);
+                                        int fileLevel, const VariantRegistry* variants = nullptr);
 
 } // namespace qv::level_engine

@@ -15,17 +15,12 @@ const char* const kEngineSounds[] = {"clicknew1", "Booster",    "failure",
                                      "lose",      "last_Timer", "Heaven_Stillo"};
 
 const std::pair<const char*, Hook> kHookNames[] = {
-    {"AnimUI_fun1", Hook::AnimUI_fun1},
-    {"AnimUI_fun2", Hook::AnimUI_fun2},
-    {"AnimUI_fun3", Hook::AnimUI_fun3},
-    {"AnimUI_fun4", Hook::AnimUI_fun4},
-    {"a2_fun1", Hook::a2_fun1},
-    {"a3_fun1", Hook::a3_fun1},
-    {"a4_fun1", Hook::a4_fun1},
-    {"a5_fun1", Hook::a5_fun1},
-    {"Fail_start", Hook::Fail_start},
-    {"Stillo_fun2", Hook::Stillo_fun2},
-    {"yes_StilloFun", Hook::yes_StilloFun},
+    {"AnimUI_fun1", Hook::AnimUI_fun1}, {"AnimUI_fun2", Hook::AnimUI_fun2},
+    {"AnimUI_fun3", Hook::AnimUI_fun3}, {"AnimUI_fun4", Hook::AnimUI_fun4},
+    {"AnimUI_fun5", Hook::AnimUI_fun5}, {"a2_fun1", Hook::a2_fun1},
+    {"a3_fun1", Hook::a3_fun1},         {"a4_fun1", Hook::a4_fun1},
+    {"a5_fun1", Hook::a5_fun1},         {"Fail_start", Hook::Fail_start},
+    {"Stillo_fun2", Hook::Stillo_fun2}, {"yes_StilloFun", Hook::yes_StilloFun},
     {"a1_fun3", Hook::a1_fun3},
 };
 
@@ -41,8 +36,8 @@ const std::pair<const char*, InputCall> kInputNames[] = {
 std::array<InputCall, static_cast<size_t>(Hook::Count)> defaultHooks() {
     std::array<InputCall, static_cast<size_t>(Hook::Count)> h{};
     h.fill(InputCall::Nothing);
-    for (Hook k : {Hook::AnimUI_fun2, Hook::AnimUI_fun3, Hook::AnimUI_fun4, Hook::a2_fun1, Hook::a3_fun1,
-                   Hook::a4_fun1})
+    for (Hook k : {Hook::AnimUI_fun2, Hook::AnimUI_fun3, Hook::AnimUI_fun4, Hook::AnimUI_fun5, Hook::a2_fun1,
+                   Hook::a3_fun1, Hook::a4_fun1})
         h[static_cast<size_t>(k)] = InputCall::Unlocks;
     h[static_cast<size_t>(Hook::a5_fun1)] = InputCall::Locks;
     h[static_cast<size_t>(Hook::Stillo_fun2)] = InputCall::Locks;
@@ -150,6 +145,51 @@ void readNames(Reader& r, const json& j, LevelRecord& rec) {
     }
 }
 
+// A cue's steps: the short forms "sound" and "caption", or the ordered list "steps", whose entries are
+// "lock", {"sound": name} or {"caption": name}.
+void readCueSteps(Reader& r, const json& c, const std::string& cw, Cue& cue) {
+    using K = CueStep::Kind;
+    if (c.contains("steps")) {
+        if (c.contains("sound") || c.contains("caption"))
+            r.error(cw, "takes \"steps\" or \"sound\"/\"caption\", not both");
+        const json& list = c["steps"];
+        if (!list.is_array() || list.empty()) {
+            r.error(cw + ".steps", "must be a list of steps");
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string sw = cw + ".steps[" + std::to_string(i) + "]";
+            const json& st = list[i];
+            if (st == "lock") {
+                cue.steps.push_back({K::Lock, ""});
+                continue;
+            }
+            if (!st.is_object() || st.size() != 1 || !(st.contains("sound") || st.contains("caption"))) {
+                r.error(sw, "must be \"lock\", {\"sound\": name} or {\"caption\": name}");
+                continue;
+            }
+            bool isSound = st.contains("sound");
+            auto v = r.text(st.begin().value(), sw + (isSound ? ".sound" : ".caption"));
+            if (!v) continue;
+            cue.steps.push_back({isSound ? K::Sound : K::Caption, *v});
+            std::string& first = isSound ? cue.sound : cue.caption;
+            if (first.empty()) first = *v;
+        }
+        return;
+    }
+    if (!c.contains("sound") && !c.contains("caption"))
+        r.error(cw, "needs \"sound\", \"caption\" or \"steps\"");
+    if (c.contains("sound"))
+        if (auto v = r.text(c["sound"], cw + ".sound")) cue.sound = *v;
+    if (c.contains("caption"))
+        if (auto v = r.text(c["caption"], cw + ".caption")) cue.caption = *v;
+    if (!cue.caption.empty()) {
+        cue.steps.push_back({K::Lock, ""});
+        cue.steps.push_back({K::Caption, cue.caption});
+    }
+    if (!cue.sound.empty()) cue.steps.push_back({K::Sound, cue.sound});
+}
+
 void readCues(Reader& r, const json& j, LevelRecord& rec) {
     if (!j.is_object()) {
         r.error("cueTable", "must map sub-clips to cue lists");
@@ -170,7 +210,8 @@ void readCues(Reader& r, const json& j, LevelRecord& rec) {
         for (size_t i = 0; i < it->size(); ++i) {
             const json& c = (*it)[i];
             std::string cw = where + "[" + std::to_string(i) + "]";
-            if (!r.keys(c, cw, {"index", "label", "first", "sound", "caption", "afterEnd"})) continue;
+            if (!r.keys(c, cw, {"index", "label", "first", "sound", "caption", "afterEnd", "steps"}))
+                continue;
             Cue cue;
             int positions = int(c.contains("index")) + int(c.contains("label")) + int(c.contains("first"));
             if (positions != 1) r.error(cw, "needs exactly one of \"index\", \"label\", \"first\"");
@@ -184,12 +225,7 @@ void readCues(Reader& r, const json& j, LevelRecord& rec) {
                 cue.at = Cue::At::FirstFrame;
                 r.boolean(c["first"], cw + ".first");
             }
-            if (int(c.contains("sound")) + int(c.contains("caption")) != 1)
-                r.error(cw, "needs exactly one of \"sound\", \"caption\"");
-            if (c.contains("sound"))
-                if (auto v = r.text(c["sound"], cw + ".sound")) cue.sound = *v;
-            if (c.contains("caption"))
-                if (auto v = r.text(c["caption"], cw + ".caption")) cue.caption = *v;
+            readCueSteps(r, c, cw, cue);
             if (c.contains("afterEnd"))
                 if (auto v = r.boolean(c["afterEnd"], cw + ".afterEnd")) cue.afterEnd = *v;
             list.push_back(std::move(cue));
@@ -270,7 +306,7 @@ void readVariants(Reader& r, const json& j, LevelRecord& rec) {
                 {"inputHooks", "outcomeBinding", "timeoutCry", "tryPanelDelay", "countdownStopsAtZoom1",
                  "countsUnderPopup", "dragSlotGlow", "retryResetsTcount", "clockStopsAtZoom1",
                  "showOtherSlotsAfterDrop", "wrongSpotLocksInput", "waitingPoseEndsDragFirst", "puzzle1Value",
-                 "tutorial", "extraOutcomes", "booster", "code"}))
+                 "tutorial", "extraOutcomes", "booster", "code", "clockIgnoresPause"}))
         return;
     if (j.contains("inputHooks")) {
         const json& h = j["inputHooks"];
@@ -310,6 +346,7 @@ void readVariants(Reader& r, const json& j, LevelRecord& rec) {
     flag("dragSlotGlow", v.dragSlotGlow);
     flag("retryResetsTcount", v.retryResetsTcount);
     flag("clockStopsAtZoom1", v.clockStopsAtZoom1);
+    flag("clockIgnoresPause", v.clockIgnoresPause);
     flag("showOtherSlotsAfterDrop", v.showOtherSlotsAfterDrop);
     flag("wrongSpotLocksInput", v.wrongSpotLocksInput);
     flag("waitingPoseEndsDragFirst", v.waitingPoseEndsDragFirst);
@@ -374,7 +411,8 @@ std::vector<std::string> LevelRecord::soundNames() const {
     std::set<std::string> names(std::begin(kEngineSounds), std::end(kEngineSounds));
     for (auto& [sub, list] : cueTable)
         for (auto& c : list)
-            if (!c.sound.empty()) names.insert(c.sound);
+            for (auto& st : c.steps)
+                if (st.kind == CueStep::Kind::Sound) names.insert(st.name);
     if (!variants.timeoutCry.empty()) names.insert(variants.timeoutCry);
     return {names.begin(), names.end()};
 }

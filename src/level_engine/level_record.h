@@ -21,6 +21,7 @@ enum class Hook {
     AnimUI_fun2,
     AnimUI_fun3,
     AnimUI_fun4,
+    AnimUI_fun5,
     a2_fun1,
     a3_fun1,
     a4_fun1,
@@ -42,13 +43,22 @@ enum class OutcomeBinding {
     LabelsOnly,  // the inner labels alone
 };
 
+// One thing a cue does, in the order its list gives.
+struct CueStep {
+    enum class Kind { Lock, Sound, Caption } kind = Kind::Sound;
+    std::string name; // the library sound, or the caption clip of the sub-clip sent to the player's language
+};
+
 struct Cue {
     enum class At { FrameIndex, Label, FirstFrame } at = At::FrameIndex;
     int index = 0;         // 0-based frame index (At::FrameIndex)
     std::string label;     // inner label (At::Label)
-    std::string sound;     // a library sound played once, or
-    std::string caption;   // a caption clip of the sub-clip sent to the player's language (input locked)
+    std::string sound;     // the first sound the cue plays ("" for none)
+    std::string caption;   // the first caption the cue shows ("" for none)
     bool afterEnd = false; // bound after the end script (so it would win a collision with it)
+    // What it does: "sound" alone plays it; "caption" alone locks input and shows it; both lock, show the
+    // caption, then play the sound; an explicit "steps" list says it all itself.
+    std::vector<CueStep> steps;
 };
 
 struct DropRule {
@@ -85,7 +95,8 @@ struct Variants {
     bool countsUnderPopup = false;     // the countdown counts while the shell's pause popup shows
     bool dragSlotGlow = false;         // the dragged object's slot background glows white
     bool retryResetsTcount = true;     // the start of the timed phase puts the seconds back to 180
-    bool clockStopsAtZoom1 = false;    // the level clock skips zoom1 and ignores the pause flag
+    bool clockStopsAtZoom1 = false;    // the level clock does not count at zoom1
+    bool clockIgnoresPause = false;    // the level clock counts while the common object's pausevar holds
     bool showOtherSlotsAfterDrop = false;
     bool wrongSpotLocksInput = false;
     bool waitingPoseEndsDragFirst = false;  // the waiting pose ends a drag before it slides the bar in

@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display/clip.h"
 
 namespace qv::level_engine {
 
 class LevelController;
+struct LevelRecord;
 
 class LevelVariant {
   public:
@@ -34,6 +36,12 @@ class LevelVariant {
     virtual void rebuilt(LevelController& c) { (void)c; }
     // A new attempt (ResetFun) or a new run (resets): the variant's own fields go back.
     virtual void reset(LevelController& c) { (void)c; }
+    // checkLevelFile: what the variant needs of the record and of the level file, one line a problem;
+    // `onMain1` tells whether the level clip has a child of that name on main1.
+    virtual void check(const LevelRecord& rec, const std::function<bool(const std::string&)>& onMain1,
+                       std::vector<std::string>& problems) const {
+        (void)rec, (void)onMain1, (void)problems;
+    }
 };
 
 class VariantRegistry {

@@ -13,7 +13,8 @@ void LevelController::tutorialCheck() {
     if (!t) return;
     t->gotoAndStop(2);
     showLanguage(t->child("txt"), s->Language());
-    platform_.loop.clear(Fid);
+    heldByTutorial_ = true;
+    runCountdown();
 }
 
 void LevelController::ShowTutorial() {
@@ -32,7 +33,8 @@ void LevelController::ShowTutorial() {
     }
     puzzle20 = 1;
     setProgress("puzzle20", 1);
-    startCountdownInterval();
+    heldByTutorial_ = false;
+    runCountdown();
 }
 
 } // namespace qv::level_engine

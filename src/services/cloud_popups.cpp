@@ -99,7 +99,10 @@ void CloudSave::fillCounts() {
 void CloudSave::ShowSyncPop(int variant) {
     rt::ClipRef pop = host_.docChild("SYNC_POP");
     if (!pop) return;
+    bool opening = !pop->visible();
     pop->setVisible(true);
+    // A background save finds the cloud ahead at any time, also over a running level.
+    if (opening) host_.dialogOverLevel(true);
     // The variant's frame first: its caption is made when that frame is entered.
     rt::ClipRef cloudAlert = part(pop, "cloud_alert");
     if (cloudAlert) cloudAlert->gotoAndStop(variant);
@@ -134,6 +137,7 @@ void CloudSave::proceed() {
     auto& st = host_.state();
     rt::ClipRef pop = host_.docChild("SYNC_POP");
     if (auto alert = part(pop, "alert")) alert->setVisible(false);
+    bool wasShown = pop && pop->visible();
     if (pop) pop->setVisible(false);
     if (st.f.CloudOrLocal == 2) {
         if (isAdoptable(sharedobj2_)) {
@@ -142,6 +146,7 @@ void CloudSave::proceed() {
             keepFirstCheckDone();
             st.f.isLoading = false;
             st.MainStorage();
+            host_.economyReplaced();
             RestoreSuccess();
         } else {
             // The cloud held nothing that can stand for a saved game: this device's progress stays.
@@ -152,6 +157,7 @@ void CloudSave::proceed() {
     }
     st.f.CloudOrLocal = 0;
     removeSyncHandlers();
+    if (wasShown) host_.dialogOverLevel(false);
 }
 
 void CloudSave::abort() {
@@ -167,7 +173,9 @@ void CloudSave::closeSyncPop() {
     // Closed without a choice: a half-made one does not wait for the next time it opens.
     if (auto alert = part(pop, "alert")) alert->setVisible(false);
     host_.state().f.CloudOrLocal = 0;
+    bool wasShown = pop->visible();
     pop->setVisible(false);
+    if (wasShown) host_.dialogOverLevel(false);
 }
 
 void CloudSave::removeSyncHandlers() {

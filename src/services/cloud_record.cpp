@@ -8,6 +8,7 @@
 #include "runtime/text/json_reader.h"
 #include "runtime/text/json_writer.h"
 #include "state/languages.h"
+#include "state/save_io.h"
 #include "state/shell_state.h"
 
 namespace qv::svc {
@@ -106,7 +107,8 @@ rt::Value plainArray(const rt::Value& a) {
 rt::Value completionMap(const rt::Value& m) {
     rt::Value out = rt::Value::newObject();
     for (const auto& [k, v] : m.object()->members.entries())
-        if (levelKey(k) && v.isBool() && v.rawBool()) out.set(k, rt::Value(true));
+        // A chapter reset leaves false marks: they keep a level's stars from counting twice.
+        if (levelKey(k) && v.isBool()) out.set(k, v);
     return out;
 }
 
@@ -170,6 +172,16 @@ void clampHearts(const rt::Value& out) {
     }
 }
 
+// A count of broken hearts outside 0 to 5 tells nothing: the flags say how many are broken.
+void countFollowsFlags(const rt::Value& parsed, const rt::Value& out) {
+    auto count = finiteNumber(parsed.get("LifeFill_Count"));
+    if (!count || (*count >= 0 && *count <= 5)) return;
+    int broken = 0;
+    for (int i = 1; i <= 5; ++i)
+        if (out.get("LifeFill_" + std::to_string(i)).toInt() == 1) ++broken;
+    out.set("LifeFill_Count", rt::Value(broken));
+}
+
 // The language key must be one of the 25 and its index text must name it.
 void checkLanguage(const rt::Value& out) {
     auto& members = out.object()->members;
@@ -195,7 +207,8 @@ void checkLanguage(const rt::Value& out) {
 } // namespace
 
 bool isAdoptable(const rt::Value& record) {
-    return record.isObject() && !record.get("tcoin").isNullish();
+    // What would not write back as it was read would be saved damaged and never upload again.
+    return record.isObject() && !record.get("tcoin").isNullish() && state::io::writesBackAsRead(record);
 }
 
 rt::Value sanitizeCloudRecord(const rt::Value& parsed) {
@@ -221,6 +234,7 @@ rt::Value sanitizeCloudRecord(const rt::Value& parsed) {
         }
     }
     clampHearts(out);
+    countFollowsFlags(parsed, out);
     checkLanguage(out);
     return out;
 }

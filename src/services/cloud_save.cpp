@@ -218,6 +218,7 @@ void CloudSave::adoptSilently() {
     st.retriveDatas1();
     keepFirstCheckDone();
     st.MainStorage();
+    host_.economyReplaced();
 }
 
 void CloudSave::CreateSaveGame() {

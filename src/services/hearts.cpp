@@ -320,9 +320,9 @@ void Hearts::ResetSuccess() {
 void Hearts::ResetTime() {
     rt::ClipRef g = host_.levelGameMc();
     if (!g || g->currentLabel() != "main1") return;
-    rt::ClipRef panel = g->child("Stillo_panel");
-    host_.levelCall(LevelCall::Timestoped);
-    if (panel && panel->currentLabel() == "a2") host_.levelCall(LevelCall::TimeCalled);
+    // The level counts again where its countdown was under way when the panel held it: from a2 on,
+    // also when the panel opened or closed while the countdown panel still played its opening.
+    host_.levelCall(LevelCall::TimeCalled);
 }
 
 void Hearts::askStoreYes() {

@@ -31,6 +31,7 @@ void Hints::hidePanel() {
 void Hints::deductHintPuzzleCoins(std::function<void(bool)> callback, int level, int objects, int from) {
     HintfunSuccess = std::move(callback);
     level_ = level;
+    attempt_ = host_.levelAttempt();
     HpuzzNo = objects;
     BZoomID = from;
     if (mcHintPuzzleContainer) {
@@ -96,14 +97,20 @@ void Hints::reduceHint(std::function<void(bool)> callback, int level, int object
     if (callback) callback(true);
 }
 
-void Hints::HintupdatePanel() {
+bool Hints::HintupdatePanel() {
     state::ShellFields& f = host_.state().f;
-    if (!HintfunSuccess || !host_.levelLoaded() || f.walkNO != level_) {
+    // Only in the attempt it was asked in, while the bar is in play: never on the completion panel,
+    // under the lose panel or in a later attempt, where it would spend coins the player did not mean to.
+    rt::ClipRef g = host_.levelGameMc();
+    bool inPlay = g && g->currentLabel() == "main1" && !clips::loseShown(host_);
+    if (!HintfunSuccess || !host_.levelLoaded() || f.walkNO != level_ || host_.levelAttempt() != attempt_ ||
+        !inPlay) {
         dropPending();
-        return;
+        return false;
     }
     std::function<void(bool)> cb = HintfunSuccess;
     deductHintPuzzleCoins(std::move(cb), level_, HpuzzNo, BZoomID);
+    return true;
 }
 
 void Hints::mcHintPuzzleAction(const rt::PointerEvent& e) {

@@ -239,8 +239,11 @@ void Promotion::ChangeOrder() {
 void Promotion::xmlfun(const rt::ClipRef& mcGameCong, bool levelAtCong) {
     ChangeOrder();
     if (!mcGameCong) return;
-    if (rt::ClipRef b = mcGameCong->child("newReleaseButton"))
+    if (rt::ClipRef b = mcGameCong->child("newReleaseButton")) {
+        // Shown on every completion: before the feed has answered it leads to the fallback game.
+        b->setVisible(true);
         b->addEventListener(rt::ev::Click, this, [this](rt::PointerEvent&) { congReleasedGame(); });
+    }
     if (!host_.state().f.isXmlComplete) return;
     if (rt::ClipRef d = mcGameCong->child("NewDummy")) d->setVisible(false);
     if (!levelAtCong || !moviedm_) return;

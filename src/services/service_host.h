@@ -80,6 +80,8 @@ class ServiceHost {
     virtual void enabletrue() = 0;         // mouse input of the whole shell on
     virtual void doWatchVideoAction() = 0; // a rewarded video's reward, routed in one place
     virtual void processUpdateXML(const std::string& releasedVersion) = 0; // the update alert's version test
+    // A dialog opened by the game itself (not asked for from the level) showed over the screen or closed.
+    virtual void dialogOverLevel(bool shown) { (void)shown; }
 
     // The outside clients; null where the platform has none.
     virtual rt::AdsClient* adsClient() { return nullptr; }
@@ -101,11 +103,16 @@ class ServiceHost {
     virtual bool levelLoaded() { return false; }
     virtual rt::ClipRef levelGameMc() { return nullptr; }
     virtual void levelCall(LevelCall call) { (void)call; }
+    // The running level's attempt (0 without a level): a purchase belongs to the attempt it was made in.
+    virtual int levelAttempt() { return 0; }
     virtual void cloudAutoSave() {} // the background cloud save
     virtual void recountLevels() {} // the leaderboard counts from the completion map
     virtual void leaveLevel() {}    // MainMenu, where MenuVar and LevelVar say
     virtual void mapFillLife() {}   // the level map redraws its hearts
     virtual void mapLevelCheck() {} // the level map redraws its buttons
+    // The coins and hearts were replaced (a cloud record adopted): every display of them in view shows
+    // the new values, the running level's HUD too.
+    virtual void economyReplaced() {}
 };
 
 } // namespace qv::svc

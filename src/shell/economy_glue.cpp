@@ -37,8 +37,22 @@ void Shell::levelCall(svc::LevelCall call) {
     }
 }
 
+int Shell::levelAttempt() {
+    level_api::LevelAccess* l = level();
+    return l ? l->attempt() : 0;
+}
+
 void Shell::mapFillLife() {
     if (levelMap.TGame1()) levelMap.fillLife_Fun();
+}
+
+void Shell::economyReplaced() {
+    updateCoins();
+    mapFillLife();
+    if (level_api::LevelAccess* l = level()) {
+        l->updateCoins();
+        l->showHearts();
+    }
 }
 
 void Shell::mapLevelCheck() {

@@ -12,10 +12,17 @@ bool levelResting(const std::string& label) {
 }
 } // namespace
 
+void Shell::raiseOverDocument(const rt::ClipRef& c) {
+    if (doc_ && c && c->parent() == doc_.get()) doc_->setChildIndex(c, doc_->numChildren() - 1);
+}
+
 void Shell::deActivate() {
     int frame = shellFrame();
     if (frame >= 8) {
-        if (auto popup = docChild("popupMc")) popup->setVisible(true);
+        if (auto popup = docChild("popupMc")) {
+            raiseOverDocument(popup);
+            popup->setVisible(true);
+        }
         if (level_api::LevelAccess* l = level()) {
             if (commonObj) commonObj->pausevar = true;
             if (auto ch = l->mySoundChanel()) ch->stop();
@@ -61,33 +68,16 @@ void Shell::continueFun() {
         if (levelResting(label)) return;
         rt::ClipRef settingsPanel = l->mcSettings();
         bool settingsOpen = settingsPanel && l->gameMc() && l->gameMc()->contains(settingsPanel.get());
-        if (settingsOpen) {
-            // The settings panel keeps the level paused until it is closed itself.
-            if (auto ch = l->mySoundChanel()) ch->stop();
-        } else {
+        // The music plays again as before the pause. The settings panel keeps the clock's pause flag
+        // until it is closed itself, so the clock that starts again here counts only from then on.
+        if (settingsOpen)
+            l->gamesound();
+        else
             soundreset();
-            // One level clock at a time: the old interval goes before the new one starts.
-            rt::TimerId& id = l->id();
-            env_.loop.clear(id);
-            id = env_.loop.setInterval(l->owner(), 1000, [l] { l->timerfun(); });
-        }
-        if (label == "main1") {
-            rt::ClipRef gm = l->gameMc();
-            rt::ClipRef panel = gm ? gm->child("Stillo_panel") : nullptr;
-            if (panel && panel->currentLabel() == "a2") {
-                auto hidden = [this](const char* n) {
-                    rt::ClipRef c = doc_->child(n);
-                    return !c || !c->visible();
-                };
-                rt::ClipRef fail = gm->ref("Failmsg");
-                bool anyOpen = settingsOpen || !hidden("Store_ConfirmPanel") || !hidden("AskStore") ||
-                               (hints.mcHintPuzzleContainer && hints.mcHintPuzzleContainer->visible()) ||
-                               (shop.mcEarnCoins && shop.mcEarnCoins->visible()) ||
-                               !hidden("Control_Panel") || (fail && fail->visible());
-                l->Timestoped();
-                if (!anyOpen) l->TimeCalled();
-            }
-        }
+        if (!dialogCoversLevel()) restartLevelClock(*l);
+        // The countdown the pause held goes on, unless a shell panel still covers the level: that
+        // panel's close lets it go. The settings panel holds it on its own.
+        if (label == "main1" && !shellPanelOverLevel()) l->TimeCalled();
         l->addInputListeners();
         return;
     }
@@ -100,6 +90,47 @@ void Shell::continueFun() {
         return;
     }
     sound.mainplaysound();
+}
+
+void Shell::restartLevelClock(level_api::LevelAccess& l) {
+    // One level clock at a time: the old interval goes before the new one starts.
+    rt::TimerId& id = l.id();
+    env_.loop.clear(id);
+    id = env_.loop.setInterval(l.owner(), 1000, [&l] { l.timerfun(); });
+}
+
+bool Shell::dialogCoversLevel() {
+    for (const char* n : {"updatepanel", "SYNC_POP"})
+        if (rt::ClipRef c = doc_->child(n); c && c->visible()) return true;
+    return false;
+}
+
+bool Shell::shellPanelOverLevel() {
+    auto shown = [this](const char* n) {
+        rt::ClipRef c = doc_->child(n);
+        return c && c->visible();
+    };
+    rt::ClipRef g = levelGameMc();
+    rt::ClipRef fail = g ? g->ref("Failmsg") : nullptr;
+    return shown("Store_ConfirmPanel") || shown("AskStore") || shown("Control_Panel") ||
+           (hints.mcHintPuzzleContainer && hints.mcHintPuzzleContainer->visible()) ||
+           (shop.mcEarnCoins && shop.mcEarnCoins->visible()) || (fail && fail->visible()) ||
+           dialogCoversLevel();
+}
+
+void Shell::dialogOverLevel(bool shown) {
+    level_api::LevelAccess* l = level();
+    if (!l || levelResting(levelLabel())) return;
+    if (shown) {
+        // Opened by the game, not asked for from the level: the level waits as under the pause popup.
+        l->Timestoped();
+        env_.loop.clear(l->id());
+        l->id() = 0;
+        return;
+    }
+    if (dialogCoversLevel() || (docChild("popupMc") && docChild("popupMc")->visible())) return;
+    restartLevelClock(*l);
+    if (levelLabel() == "main1" && !shellPanelOverLevel()) l->TimeCalled();
 }
 
 void Shell::onInvoke1() {
@@ -117,6 +148,8 @@ void Shell::buttonPressed(rt::KeyEvent& e) {
     if (f.Exit_count == 1) {
         sound.btnSoundFun();
         if (panel) {
+            // Over everything, the pause popup included: a tap meant for its buttons must reach them.
+            raiseOverDocument(panel);
             panel->gotoAndStop(1);
             panel->setVisible(true);
         }

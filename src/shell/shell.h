@@ -97,10 +97,12 @@ class Shell final : public svc::ServiceHost {
     bool levelLoaded() override;
     rt::ClipRef levelGameMc() override;
     void levelCall(svc::LevelCall call) override;
+    int levelAttempt() override;
     void cloudAutoSave() override { AutoSave(); }
     void recountLevels() override { Calc_total_levels(); }
     void leaveLevel() override { MainMenu(); }
     void mapFillLife() override;
+    void economyReplaced() override;
     void mapLevelCheck() override;
     void wireEconomyDialogs(); // the heart dialogs' and the gift notice's buttons
 
@@ -113,9 +115,17 @@ class Shell final : public svc::ServiceHost {
 
     // --- application lifecycle
     void deActivate() override;
+    // Puts one of the document's own popups above all its other children.
+    void raiseOverDocument(const rt::ClipRef& c);
     void Activate();
     void continueFun() override;
     void soundreset();
+    // A dialog that the game itself opens (the update alert, the cloud sync popup) showed or closed:
+    // while one covers a running level, its clock and countdown wait.
+    void dialogOverLevel(bool shown) override;
+    bool dialogCoversLevel();
+    // A shell panel that holds the countdown until its own close lies over the level.
+    bool shellPanelOverLevel();
     void onInvoke1();
     void buttonPressed(rt::KeyEvent& e);
     void exit_viewfun();
@@ -153,6 +163,7 @@ class Shell final : public svc::ServiceHost {
     void unloadLevel();
     rt::ClipRef completionPanel(); // the level's mcGameCong
     rt::ClipRef congMc();          // its completion animation
+    int completedLevel() const;    // the level whose completion panel shows
     void showPromotionOnCompletion();
     void displayIncentivizedAd() override; // every rewarded video starts here
     // The help panel's pages.
@@ -166,6 +177,15 @@ class Shell final : public svc::ServiceHost {
     level_api::LevelAccess* level();
     // The level clip's current label, "" when no level is loaded.
     std::string levelLabel();
+
+    // --- the first-run hint overlay `Tutorial` and what the shell shows over a running level
+    // Each hint belongs to the screen that showed it: entering any screen takes it away.
+    void clearFirstRunHint();
+    // The overlay's frame 4 waits for one tap anywhere on it, then goes to frame 5.
+    void firstRunHintWaitsForTap();
+    // On the game page the gift countdown lies over the scene but never over the level's own
+    // panels: it steps aside while one shows.
+    void keepGiftTimerUnderLevelPanels();
 
     // --- debug channels (no part of the game's screens)
     void notify(const std::string& text);
@@ -243,6 +263,7 @@ class Shell final : public svc::ServiceHost {
     void startLoad(const std::string& name, bool panel);
     void reachTitleWhenReady();
     void wireClick(const rt::ClipRef& c, const void* key, std::function<void()> fn);
+    void restartLevelClock(level_api::LevelAccess& l);
 
     rt::ClipRef doc_;
     std::shared_ptr<rt::ClassDomain> ownDomain_;
@@ -254,7 +275,6 @@ class Shell final : public svc::ServiceHost {
     std::unique_ptr<level_api::ShellAccess> levelBridge_;
     bool rewardClaimedNow_ = false; // the level reward was claimed on the completion showing now
     rt::TimerId rewardTimer_ = 0;
-    bool helpStoppedCountdown_ = false;
 };
 
 } // namespace qv::shell

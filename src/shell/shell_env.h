@@ -41,8 +41,13 @@ struct ShellEnv {
     rt::PushClient* push = nullptr;
     rt::GamesClient* games = nullptr;
     // What the level engine asks of a level file before it is handed over: the problems, one line
-    // each, empty when the level can be played. The program puts the engine's own check here.
-    std::function<std::vector<std::string>(const rt::Package&, const rt::ClassDomain&)> checkLevelFile = {};
+    // each, empty when the level can be played. `level` is the number the file is named after. The
+    // program puts the engine's own check here.
+    std::function<std::vector<std::string>(const rt::Package&, const rt::ClassDomain&, int level)>
+        checkLevelFile = {};
+    // A content file installed with the program could not be loaded: the installation is broken and
+    // the game cannot go on. Gets one line naming the file and the reason.
+    std::function<void(const std::string&)> installationBroken = {};
 };
 
 } // namespace qv::shell

@@ -20,6 +20,7 @@ void Shell::frame1() {
         });
         logo->gotoAndPlay(2);
     }
+    st.removeStaleTemporaries();
     st.openDecadeFiles();
 }
 

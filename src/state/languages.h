@@ -1,16 +1,13 @@
 #pragma once
 // The 25 language keys; index k (1..25) selects row k of every per-language table.
 
-#include <array>
 #include <string_view>
+
+#include "level_api/language_keys.h"
 
 namespace qv::state {
 
-inline constexpr std::array<std::string_view, 26> kLanguageKeys = {
-    "",         "english",    "arabic",    "french",  "german",   "greek",      "italian",
-    "polish",   "portuguese", "russian",   "turkish", "chineses", "chineseT",   "danish",
-    "japanese", "korean",     "malay",     "spanish", "swedish",  "vietnamese", "dutch",
-    "czech",    "Hindi",      "indonesia", "thai",    "hungarian"};
+using level_api::kLanguageKeys;
 
 // Index of a language key, 0 when it is none of the 25.
 inline int languageIndex(std::string_view key) {

@@ -8,13 +8,37 @@
 
 namespace qv::state::io {
 
-// The value a file holds; nullopt when it is missing, empty, damaged or too large.
+enum class ReadKind {
+    Missing, // no such file
+    Empty,   // 0 bytes: created, never written
+    Value,   // one value that the game can write back exactly as it read it
+    Damaged, // anything else: unreadable, undecodable, or a value that would not write back
+};
+
+struct SaveRead {
+    ReadKind kind = ReadKind::Missing;
+    rt::Value value; // set for ReadKind::Value
+};
+
+SaveRead readSave(const std::string& path);
+// The value a file holds; nullopt unless readSave finds a value.
 std::optional<rt::Value> readValueFile(const std::string& path);
-// Replaces the file atomically; false (and the old file kept) on failure.
-bool writeValueFile(const std::string& path, const rt::Value& v);
+
+// A value the game can keep: written again as AMF3 it reads back the same, and it can travel as the
+// cloud's JSON text (no structure that holds itself, nothing nested too deep for it).
+bool writesBackAsRead(const rt::Value& v);
+
+struct WriteResult {
+    bool ok = true;
+    std::string error; // the file and why, when !ok
+    int code = 0;      // the errno of the failure, -1 when the value could not be encoded
+};
+
+// Replaces the file atomically; on failure the old file is kept.
+WriteResult writeValueFile(const std::string& path, const rt::Value& v);
 bool exists(const std::string& path);
-// Leaves the file empty, creating it when missing; false on failure.
-bool makeEmpty(const std::string& path);
+// Leaves the file empty, creating it when missing.
+WriteResult makeEmpty(const std::string& path);
 // Moves the file aside as a numbered backup beside it; returns the backup's path or "".
 std::string moveAside(const std::string& path);
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+
+#include "runtime/events/activity_log.h"
+#include "runtime/storage/atomic_file.h"
 
 #include "state/languages.h"
 #include "state/save_io.h"
@@ -35,6 +39,10 @@ std::string ShellState::pathOf(const std::string& file) const {
     return dir_ + "/" + file;
 }
 
+void ShellState::removeStaleTemporaries() {
+    rt::removeStaleTemporaries(dir_);
+}
+
 void ShellState::openDecadeFiles() {
     for (int d = 0; d < kDecades; ++d) {
         decades[static_cast<size_t>(d)] = rt::Value::newObject();
@@ -43,7 +51,7 @@ void ShellState::openDecadeFiles() {
             auto v = io::readValueFile(p);
             if (v && v->isObject()) decades[static_cast<size_t>(d)] = *v;
         } else {
-            io::makeEmpty(p);
+            said(io::makeEmpty(p));
         }
     }
 }
@@ -59,16 +67,16 @@ void ShellState::startupRead() {
         f.isNotificationDenied = false;
         return;
     }
-    auto v = io::readValueFile(p);
-    bool readable = v && v->isObject();
-    if (readable) sharedobj3 = *v;
-    const rt::Value tc = sharedobj3.get("tcoin");
-    if (readable && !tc.isNullish()) {
+    io::SaveRead r = io::readSave(p);
+    bool valid = r.kind == io::ReadKind::Value && r.value.isObject() && !r.value.get("tcoin").isNullish();
+    if (valid) {
+        sharedobj3 = r.value;
         retriveDatas1();
     } else {
-        // The only copy of the player's progress may be in there: keep the bytes aside before the
-        // file is emptied. An empty file is simply "no save yet".
-        if (!readable) lastBackup_ = io::moveAside(p);
+        // The only copy of the player's progress may be in there, one flipped byte away from a
+        // valid record: keep the bytes aside before the file is emptied. An empty file is simply
+        // "no save yet", and is never worth a backup.
+        if (r.kind != io::ReadKind::Empty) lastBackup_ = io::moveAside(p);
         CreateFile();
         // A record without the validity marker is not carried on: the next save starts afresh.
         sharedobj3 = rt::Value::newObject();
@@ -121,11 +129,23 @@ void ShellState::MainStorage() {
     // Once the title has been reached the record must stay valid.
     if (f.IEntered && sharedobj3.get("tcoin").isNullish())
         sharedobj3.set("tcoin", rt::Value(static_cast<int>(f.totalCoins)));
-    io::writeValueFile(pathOf(kMainSaveFile), sharedobj3); // a failed write keeps the old file
+    said(io::writeValueFile(pathOf(kMainSaveFile), sharedobj3)); // a failed write keeps the old file
 }
 
 void ShellState::CreateFile() {
-    io::makeEmpty(pathOf(kMainSaveFile));
+    said(io::makeEmpty(pathOf(kMainSaveFile)));
+}
+
+void ShellState::said(const io::WriteResult& r) {
+    if (r.ok) {
+        failuresSaid_.clear();
+        return;
+    }
+    // The game plays on with its state in memory; a full disk must not fill the log as well.
+    if (!failuresSaid_.insert(r.code).second) return;
+    std::string line = "cannot save " + r.error;
+    std::fprintf(stderr, "quorvane: %s\n", line.c_str());
+    rt::logActivity("trace", line);
 }
 
 void ShellState::persist(std::string_view name) {
@@ -161,7 +181,7 @@ void ShellState::storeData1(const rt::Value& record) {
 }
 
 void ShellState::writeDecadeFile(int d) {
-    io::writeValueFile(pathOf(decadeFileName(d)), decades[static_cast<size_t>(d)]);
+    said(io::writeValueFile(pathOf(decadeFileName(d)), decades[static_cast<size_t>(d)]));
 }
 
 void ShellState::fetchForMap() {

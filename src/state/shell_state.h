@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/value/value.h"
+#include "state/save_io.h"
 
 namespace qv::state {
 
@@ -82,6 +84,8 @@ class ShellState {
     const std::string& storageDir() const { return dir_; }
     std::string pathOf(const std::string& file) const;
 
+    // Before anything is read: what interrupted saves of earlier launches left in the folder.
+    void removeStaleTemporaries();
     // Start-up step 1: the decade records, read or created empty.
     void openDecadeFiles();
     // Start-up step 2: read the main save record (after the defaults).
@@ -107,10 +111,14 @@ class ShellState {
 
   private:
     void writeDecadeFile(int decade);
+    // A failed save is said once per kind of failure (one line to standard error and the trace), until
+    // a save succeeds again.
+    void said(const io::WriteResult& r);
     int filingLevel() const;
 
     std::string dir_;
     std::string lastBackup_;
+    std::set<int> failuresSaid_;
 };
 
 } // namespace qv::state

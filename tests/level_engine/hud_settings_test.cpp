@@ -84,14 +84,15 @@ TEST_F(Hud, TheSettingsPanelsButtonsGoThroughTheCommonObject) {
     press(settings()->child("level_btn"));
     EXPECT_FALSE(run.shell->menuVar);
     EXPECT_TRUE(run.shell->levelVar);
-    // Rating: the panel goes, the clock counts again, the countdown waits for the shell's resume.
+    // Rating: the panel goes, the clock counts again, and so does the countdown that counted when the
+    // panel opened; a store that sends the game to the background pauses it as any background does.
     int left = run.level->Tcount;
     press(settings()->child("rate_btn"));
     EXPECT_EQ(run.shell->count("rateusFun"), 1);
     EXPECT_FALSE(settings()->onStage());
     EXPECT_FALSE(run.common->pausevar);
     run.ms(3000);
-    EXPECT_EQ(run.level->Tcount, left);
+    EXPECT_EQ(run.level->Tcount, left - 3);
     press(run.hud("Control_Btn"));
     EXPECT_EQ(run.shell->count("Control_Fun"), 1);
     run.tap(run.hud("coinT"));

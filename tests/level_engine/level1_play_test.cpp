@@ -32,6 +32,31 @@ TEST_F(Level1, TheIntroOpensTheCountdownAndTheBar) {
     EXPECT_EQ(run.countdownText(), "180");
 }
 
+// The shell holds the countdown over its panels and the pause and lets it go when they close: it runs
+// again only where it was under way when the hold began, also when the hold began or ended while the
+// countdown panel still played its opening, and never under a hold of the level's own (the lose panel).
+TEST_F(Level1, TheShellsHoldLetsGoOnlyOfACountdownUnderWay) {
+    LevelController& l = *run.level;
+    run.frames(2);
+    l.Timestoped(); // during the intro, before the countdown opens
+    l.TimeCalled();
+    EXPECT_FALSE(run.loop.active(l.Fid));
+    ASSERT_TRUE(run.until([&] { return run.panel()->visible(); }, 3000));
+    l.Timestoped(); // the panel is playing its opening
+    ASSERT_TRUE(run.until([&] { return run.panel()->currentLabel() == "a2"; }, 3000));
+    run.ms(3000);
+    EXPECT_EQ(run.countdownText(), "180");
+    l.TimeCalled();
+    run.ms(2000);
+    EXPECT_EQ(run.countdownText(), "178");
+    l.failcall_Fun();
+    l.Timestoped();
+    l.TimeCalled();
+    run.ms(2000);
+    EXPECT_EQ(run.countdownText(), "178");
+    EXPECT_FALSE(run.loop.active(l.Fid));
+}
+
 TEST_F(Level1, TheRightObjectRescuesAndCompletesWithStarsByTime) {
     ASSERT_TRUE(run.reachPlay());
     run.dragOnto(1, "man");
@@ -318,6 +343,39 @@ TEST_F(Level1Play, TheLevelClockCountsPlayTimeOnly) {
     run.common->pausevar = false;
     run.ms(3000);
     EXPECT_EQ(run.level->timeCount, t + 3);
+}
+
+// The level clock's two switches each drop one test: zoom1 stops it, the pause flag no longer does.
+TEST(LevelClock, ZoomAndPauseAreTestedApart) {
+    struct Case {
+        bool stopsAtZoom1, ignoresPause;
+        int pausedTicks, zoomTicks;
+    };
+    for (Case c : {Case{false, false, 0, 2}, Case{true, false, 0, 0}, Case{true, true, 2, 0},
+                   Case{false, true, 2, 2}}) {
+        LevelRun run{1};
+        run.edit = [&](nlohmann::json& j) {
+            j["level"]["variants"]["clockStopsAtZoom1"] = c.stopsAtZoom1;
+            j["level"]["variants"]["clockIgnoresPause"] = c.ignoresPause;
+        };
+        ASSERT_TRUE(run.start()) << run.error;
+        ASSERT_TRUE(run.reachPlay());
+        int t = run.level->timeCount;
+        run.common->pausevar = true;
+        run.level->timerfun();
+        run.level->timerfun();
+        EXPECT_EQ(run.level->timeCount - t, c.pausedTicks) << c.stopsAtZoom1 << c.ignoresPause;
+        run.common->pausevar = false;
+        run.game()->gotoAndStop("zoom1");
+        t = run.level->timeCount;
+        run.level->timerfun();
+        run.level->timerfun();
+        EXPECT_EQ(run.level->timeCount - t, c.zoomTicks) << c.stopsAtZoom1 << c.ignoresPause;
+        run.game()->gotoAndStop("cong");
+        t = run.level->timeCount;
+        run.level->timerfun();
+        EXPECT_EQ(run.level->timeCount, t);
+    }
 }
 
 TEST_F(Level1Play, RemovelLeavesNothingRunning) {

@@ -2,6 +2,8 @@
 // engine, and the checks a level file passes before it is handed over.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "level_engine/level_file_check.h"
@@ -65,6 +67,7 @@ TEST(LevelRecord, TheVariantSwitchesOfLaterLevelsAreData) {
                      {"dragSlotGlow", true},
                      {"retryResetsTcount", false},
                      {"clockStopsAtZoom1", true},
+                     {"clockIgnoresPause", true},
                      {"booster",
                       {{"floor", 2},
                        {"steps",
@@ -82,8 +85,41 @@ TEST(LevelRecord, TheVariantSwitchesOfLaterLevelsAreData) {
     EXPECT_EQ(rec->variants.booster.floor, 2);
     EXPECT_EQ(rec->variants.booster.steps.at(4).waitingLabel, "a3");
     EXPECT_EQ(rec->cues("a5").front().caption, "txt2");
+    EXPECT_TRUE(rec->variants.clockStopsAtZoom1);
+    EXPECT_TRUE(rec->variants.clockIgnoresPause);
+    EXPECT_EQ(rec->variants.input(Hook::AnimUI_fun5), InputCall::Unlocks);
     ASSERT_TRUE(rec->mergeRule);
     EXPECT_EQ((*rec->mergeRule)["result"], 5);
+}
+
+TEST(LevelRecord, ACueRunsItsStepsInOrder) {
+    using K = CueStep::Kind;
+    json j = minimalRecord();
+    j["variants"] = {{"inputHooks", {{"AnimUI_fun5", "nothing"}}}};
+    j["cueTable"] = {{"a2",
+                      {{{"label", "a"}, {"caption", "txt2"}, {"sound", "ohnoboy2"}},
+                       {{"index", 60}, {"steps", {{{"sound", "ohyeah"}}, {{"caption", "txt1"}}}}},
+                       {{"index", 9}, {"caption", "txt3"}},
+                       {{"index", 8}, {"sound", "Boycry"}}}}};
+    std::vector<std::string> e;
+    auto rec = parseLevelRecord(j, e);
+    ASSERT_TRUE(rec) << (e.empty() ? "" : e.front());
+    EXPECT_EQ(rec->variants.input(Hook::AnimUI_fun5), InputCall::Nothing);
+    auto kinds = [](const Cue& c) {
+        std::vector<std::pair<K, std::string>> out;
+        for (auto& st : c.steps)
+            out.emplace_back(st.kind, st.name);
+        return out;
+    };
+    using Steps = std::vector<std::pair<K, std::string>>;
+    const auto& cues = rec->cues("a2");
+    EXPECT_EQ(kinds(cues[0]), (Steps{{K::Lock, ""}, {K::Caption, "txt2"}, {K::Sound, "ohnoboy2"}}));
+    EXPECT_EQ(kinds(cues[1]), (Steps{{K::Sound, "ohyeah"}, {K::Caption, "txt1"}})); // input left alone
+    EXPECT_EQ(kinds(cues[2]), (Steps{{K::Lock, ""}, {K::Caption, "txt3"}}));
+    EXPECT_EQ(kinds(cues[3]), (Steps{{K::Sound, "Boycry"}}));
+    auto sounds = rec->soundNames();
+    for (const char* s : {"ohnoboy2", "ohyeah", "Boycry"})
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), s), sounds.end()) << s;
 }
 
 TEST(LevelRecord, WhatMakesARecordUnusable) {
@@ -108,6 +144,18 @@ TEST(LevelRecord, WhatMakesARecordUnusable) {
         {"a cue with two positions",
          [](json& j) {
              j["cueTable"] = {{"a2", {{{"index", 3}, {"label", "a"}, {"sound", "x"}}}}};
+         }},
+        {"a cue that does nothing",
+         [](json& j) {
+             j["cueTable"] = {{"a2", {{{"index", 3}}}}};
+         }},
+        {"a cue with steps and a sound",
+         [](json& j) {
+             j["cueTable"] = {{"a2", {{{"index", 3}, {"sound", "x"}, {"steps", {"lock"}}}}}};
+         }},
+        {"a step of no kind",
+         [](json& j) {
+             j["cueTable"] = {{"a2", {{{"index", 3}, {"steps", {"unlock"}}}}}};
          }},
         {"a cue of no sub-clip",
          [](json& j) {
@@ -164,7 +212,7 @@ class LevelFile : public ::testing::Test {
         rt::ReadResult r = rt::readPackage(j.dump(), name, domain.get(), gameRules());
         if (!r.ok()) return {"unreadable: " + r.errors.front().text()};
         domain->install(r.package);
-        return checkLevelFile(*r.package, *domain);
+        return checkLevelFile(*r.package, *domain, level);
     }
     static bool mentions(const std::vector<std::string>& v, const std::string& part) {
         for (auto& s : v)
@@ -197,6 +245,13 @@ TEST_F(LevelFile, WhatTheEngineWouldTripOver) {
         {"start too late", [](json& j) { j["symbols"]["L1_gameMc"]["labels"][1][1] = 3; }, "frame 1 or 2"},
         {"a drop target missing", [](json& j) { j["level"]["dropRules"][0]["target"] = "nobody"; }, "nobody"},
         {"no record", [](json& j) { j.erase("level"); }, "no level record"},
+        {"the record of another level", [](json& j) { j["level"]["level"] = 2; },
+         "the record is of level 2, the file of level 1"},
+        {"a label-bound sub-clip without its end label",
+         [](json& j) {
+             j["level"]["variants"]["outcomeBinding"] = {{"a3", "labelsOnly"}};
+         },
+         "AnimUI.a3 is bound by its labels alone and lacks the inner label a2"},
     };
     for (auto& c : cases) {
         auto p = check(1, c.spoil);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -59,11 +60,15 @@ class LevelRun {
     rt::ClipRef doc;
     LevelController* level = nullptr;
     std::string error;
+    // Changes the level file before it is read: a test's own form of a shipped level.
+    std::function<void(nlohmann::json&)> edit;
 
-    explicit LevelRun(int n, const std::function<void(FakeShell&)>& prepare = {}) : number_(n) {
+    explicit LevelRun(int n, const std::function<void(FakeShell&)>& prepare = {},
+                      std::shared_ptr<const VariantRegistry> variants = nullptr)
+        : number_(n) {
         level_api::CommonCode::resetInstanceForTests();
         level_api::registerCommonBehaviours(*registry);
-        registerLevelBehaviours(*registry, LevelPlatform{loop, sound, nullptr});
+        registerLevelBehaviours(*registry, LevelPlatform{loop, sound, std::move(variants)});
         shared = rt::ClassDomain::make("shell", registry);
         rt::ReadResult cui = rt::readPackage(readFile(contentDir() + "STILLO_CUI.qpk"), "STILLO_CUI",
                                              shared.get(), gameRules());
@@ -91,8 +96,13 @@ class LevelRun {
     bool load() {
         std::string name = "QRV_" + std::to_string(number_);
         levelDomain = rt::ClassDomain::make(name, nullptr, shared);
-        rt::ReadResult r =
-            rt::readPackage(readFile(contentDir() + name + ".qpk"), name, levelDomain.get(), gameRules());
+        std::string text = readFile(contentDir() + name + ".qpk");
+        if (edit) {
+            nlohmann::json j = nlohmann::json::parse(text);
+            edit(j);
+            text = j.dump();
+        }
+        rt::ReadResult r = rt::readPackage(text, name, levelDomain.get(), gameRules());
         if (!r.ok()) {
             error = name + ": " + errors(r);
             return false;

@@ -20,6 +20,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, NoRecord,
                                            R"({"tcoin":null,"totalCoins":50})", R"({"tcoin":"many"})",
                                            R"({"tcoin":{"a":1}})"));
 
+TEST(CloudRecord, ARecordThatHoldsItselfIsNeverAdopted) {
+    rt::Value r = rt::Value::newObject();
+    r.set("tcoin", rt::Value(5));
+    EXPECT_TRUE(isAdoptable(r));
+    r.set("again", r);
+    EXPECT_FALSE(isAdoptable(r));
+    r.object()->members.clear(); // lets the cycle go
+}
+
 TEST(CloudRecord, KeepsOnlyWhatASaveRecordCanHoldInItsFieldsTypeAndRange) {
     rt::Value r = cloudRecordFromText(R"({
         "tcoin": -4, "totalCoins": 12.9, "unknownKey": 1, "isLoading": true,
@@ -44,7 +53,8 @@ TEST(CloudRecord, KeepsOnlyWhatASaveRecordCanHoldInItsFieldsTypeAndRange) {
     EXPECT_EQ(r.get("LeaderVal_Hell").toInt(), 0);
     EXPECT_FALSE(r.get("bgsoundon").toBoolean());
     EXPECT_EQ(r.get("RewardStance").toInt(), 3);
-    EXPECT_EQ(r.get("LifeFill_Count").toInt(), 5);
+    // A count out of range follows the flags: hearts 3 and 4 are the broken ones.
+    EXPECT_EQ(r.get("LifeFill_Count").toInt(), 2);
     EXPECT_EQ(r.get("LifeFill_3").toInt(), 1);
     EXPECT_EQ(r.get("LifeFill_4").toInt(), 1);
     EXPECT_EQ(r.get("SessionNumber").toInt(), 1);
@@ -55,7 +65,10 @@ TEST(CloudRecord, KeepsOnlyWhatASaveRecordCanHoldInItsFieldsTypeAndRange) {
     EXPECT_EQ(r.get("ZSarrShownHint").array()->dense.size(), 2u);
     rt::Value done = r.get("completed");
     EXPECT_TRUE(done.get("Game1").toBoolean());
-    EXPECT_EQ(done.object()->members.size(), 1u);
+    // A false mark (a chapter reset's) stays: it keeps the level's stars from counting again.
+    EXPECT_TRUE(done.has("Game2"));
+    EXPECT_FALSE(done.get("Game2").toBoolean());
+    EXPECT_EQ(done.object()->members.size(), 2u);
     EXPECT_TRUE(r.get("Game3").isObject());
     EXPECT_TRUE(r.get("Game3").object()->members.empty());
     rt::Value decade = r.get("Object1to10");

@@ -28,7 +28,7 @@ TEST_F(CoinShopTest, OpeningStopsTheLevelAndShowsTheBalance) {
     // Closing resumes the countdown unless the lose panel shows.
     host.click(host.shopAt("closebtn"));
     EXPECT_FALSE(host.shop.visible());
-    EXPECT_EQ(host.take(), (Lines{"Timestoped", "TimeCalled"}));
+    EXPECT_EQ(host.take(), (Lines{"TimeCalled"}));
     host.shop.earnCoins(0);
     host.lose->setVisible(true);
     host.take();
@@ -159,7 +159,7 @@ TEST_F(CoinShopTest, AHeartWaitsUntilTheBalanceReachesFive) {
     EXPECT_FALSE(host.shop.visible());
     EXPECT_EQ(f.LifeFill_Count, 2);
     // The dialogs close and the countdown runs again.
-    EXPECT_EQ(host.take(), (Lines{"level updateCoins", "Timestoped", "TimeCalled", "AutoSave"}));
+    EXPECT_EQ(host.take(), (Lines{"level updateCoins", "TimeCalled", "AutoSave"}));
 }
 
 TEST_F(CoinShopTest, SpendingNeverGoesBelowZero) {

@@ -27,7 +27,7 @@ TEST_F(HeartsTest, ACoinRepairInALevelMendsTheHighestBrokenHeart) {
     EXPECT_EQ(host.flags(), 11000);
     EXPECT_EQ(f.LifeFill_Count, 2);
     EXPECT_EQ(f.totalCoins, 7);
-    EXPECT_EQ(host.take(), (Lines{"buy_lifeSuccess", "Timestoped", "TimeCalled"}));
+    EXPECT_EQ(host.take(), (Lines{"buy_lifeSuccess", "TimeCalled"}));
     EXPECT_EQ(host.at(host.hud, "numtext.numtext1.txt")->text(), "-5");
     EXPECT_TRUE(host.at(host.hud, "numtext")->playing());
     // The record holds what the player has: the file is written with it.
@@ -159,19 +159,21 @@ TEST_F(HeartsTest, ClosingADialogResumesOnlyAPlayingLevelWithoutItsLosePanel) {
     host.loadLevel(9);
     host.docAt("Store_ConfirmPanel")->setVisible(true);
     host.hearts.storeConfirmClose();
-    EXPECT_EQ(host.take(), (Lines{"Timestoped", "TimeCalled"}));
+    EXPECT_EQ(host.take(), (Lines{"TimeCalled"}));
     host.lose->setVisible(true);
     host.hearts.askStoreClose();
     EXPECT_EQ(host.take(), Lines{});
 }
 
-TEST_F(HeartsTest, ResetTimeRestartsOnlyACountingCountdown) {
+// The level itself knows whether its countdown was under way when the panel held it (also during the
+// countdown panel's opening): the shell lets go at main1, whatever the countdown panel shows.
+TEST_F(HeartsTest, ResetTimeLetsTheCountdownGoInPlayOnly) {
     host.loadLevel(1, "main1", true);
     host.hearts.ResetTime();
-    EXPECT_EQ(host.take(), (Lines{"Timestoped", "TimeCalled"}));
+    EXPECT_EQ(host.take(), (Lines{"TimeCalled"}));
     host.loadLevel(1, "main1", false);
     host.hearts.ResetTime();
-    EXPECT_EQ(host.take(), (Lines{"Timestoped"}));
+    EXPECT_EQ(host.take(), (Lines{"TimeCalled"}));
     host.loadLevel(1, "cong", true);
     host.hearts.ResetTime();
     EXPECT_EQ(host.take(), Lines{});

@@ -43,7 +43,7 @@ TEST_F(HintsTest, WithThreeCoinsTheRemovalIsBoughtAtOnce) {
     EXPECT_EQ(f.totalCoins, 7);
     EXPECT_EQ(paidKeys(), Lines{"123"});
     EXPECT_FALSE(panel()->visible());
-    EXPECT_EQ(host.take(), (Lines{"Timestoped", "Timestoped", "TimeCalled"}));
+    EXPECT_EQ(host.take(), (Lines{"Timestoped", "TimeCalled"}));
     EXPECT_EQ(host.at(host.hud, "numtext.numtext1.txt")->text(), "-3");
     EXPECT_EQ(host.record("totalCoins").toInt(), 7);
     EXPECT_EQ(host.record("ZSarrShownHint").at(0).toString(), "123");
@@ -63,7 +63,7 @@ TEST_F(HintsTest, AKeyPaidBeforeCostsNothingAndRestartsTheCountdown) {
     EXPECT_EQ(answers, Lines{"true"});
     EXPECT_EQ(f.totalCoins, 10);
     EXPECT_EQ(paidKeys(), Lines{"123"});
-    EXPECT_EQ(host.take(), (Lines{"Timestoped", "Timestoped", "TimeCalled"}));
+    EXPECT_EQ(host.take(), (Lines{"Timestoped", "TimeCalled"}));
 }
 
 TEST_F(HintsTest, AShortBalanceKeepsThePanelAndItsCloseAnswersNothing) {
@@ -76,7 +76,7 @@ TEST_F(HintsTest, AShortBalanceKeepsThePanelAndItsCloseAnswersNothing) {
     EXPECT_EQ(host.take(), (Lines{"Timestoped"}));
     host.click(button("btnClose"));
     EXPECT_FALSE(panel()->visible());
-    EXPECT_EQ(host.take(), (Lines{"Timestoped", "TimeCalled"}));
+    EXPECT_EQ(host.take(), (Lines{"TimeCalled"}));
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(f.totalCoins, 2);
     // A later video buys nothing for the abandoned request.

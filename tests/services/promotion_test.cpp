@@ -189,8 +189,18 @@ TEST_F(PromotionTest, FailedDownloadCachesNothingSoTheNextLaunchAsksAgain) {
 TEST_F(PromotionTest, HostileOrBrokenFeedsAreRefused) {
     const std::string doctype =
         R"(<?xml version="1.0"?><!DOCTYPE promo [<!ENTITY x "y">]>)" + feed("9").substr(21);
+    // Not well-formed, though a lenient parser would read on: the whole feed goes, not just a part.
+    auto spoilt = [](const std::string& from, const std::string& to) {
+        std::string f = feed("9");
+        return f.replace(f.find(from), from.size(), to);
+    };
+    const std::string repeated =
+        spoilt(R"(id1="https://store.test/one")", R"(id1="https://store.test/one" id1="https://evil.test/")");
+    const std::string undeclared = spoilt("https://store.test/one", "https://store.test/&nope;one");
+    const std::string zero = spoilt("https://store.test/one", "https://store.test/one&#0;.evil.test");
     for (const std::string& body :
-         {doctype, std::string("<promo><NewLink"), std::string(Promotion::kMaxFeedBytes + 1, ' ')}) {
+         {doctype, std::string("<promo><NewLink"), std::string(Promotion::kMaxFeedBytes + 1, ' '), repeated,
+          undeclared, zero}) {
         FakeHost h;
         h.st.f.PromoRange = 6;
         h.webObj.answerPrefix(kFeedUrl, rt::ScriptedReply::text(body));
@@ -324,6 +334,7 @@ TEST_F(PromotionTest, OffersFeedHandsTheReleasedVersionToTheUpdateAlert) {
         {"-(64)", "<offers><Dizuderero8/></offers>", {""}},
         {"-(64)", R"(<!DOCTYPE offers [<!ENTITY v "9.9">]><offers><Dizuderero8 id="&v;"/></offers>)", {}},
         {"-(64)", "not xml", {}},
+        {"-(64)", R"(<offers><Dizuderero8 id="1.3" id="9.9"/></offers>)", {}},
     };
     for (const Case& c : cases) {
         FakeHost h;

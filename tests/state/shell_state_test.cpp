@@ -35,7 +35,7 @@ Value object(std::initializer_list<std::pair<const char*, Value>> members) {
 }
 
 void writeRecord(const TempDir& dir, const Value& record) {
-    ASSERT_TRUE(qv::state::io::writeValueFile(dir.file(qv::state::kMainSaveFile), record));
+    ASSERT_TRUE(qv::state::io::writeValueFile(dir.file(qv::state::kMainSaveFile), record).ok);
 }
 
 } // namespace
@@ -107,7 +107,7 @@ TEST(StartupRead, FirstLaunchCreatesEmptyFiles) {
     EXPECT_EQ(s.f.totalCoins, 10);
 }
 
-TEST(StartupRead, RecordWithoutTcoinRestoresNothingAndIsNotCarriedOn) {
+TEST(StartupRead, RecordWithoutTcoinRestoresNothingAndIsKeptAside) {
     TempDir dir;
     writeRecord(dir, object({{"totalCoins", Value(99)}, {"LifeFill_Count", Value(3)}}));
     ShellState s(dir.path.string());
@@ -116,7 +116,11 @@ TEST(StartupRead, RecordWithoutTcoinRestoresNothingAndIsNotCarriedOn) {
     EXPECT_EQ(s.f.LifeFill_Count, 0);
     EXPECT_EQ(fs::file_size(dir.file("Quorvane.conf")), 0u);
     EXPECT_FALSE(s.sharedobj3.has("LifeFill_Count"));
-    EXPECT_TRUE(s.lastBackup().empty()); // readable, only not valid: nothing to keep aside
+    // One flipped byte in the marker's name reads like this: the bytes are kept before the emptying.
+    ASSERT_FALSE(s.lastBackup().empty());
+    auto kept = qv::state::io::readValueFile(s.lastBackup());
+    ASSERT_TRUE(kept && kept->isObject());
+    EXPECT_EQ(kept->get("totalCoins").toInt(), 99);
 }
 
 TEST(StartupRead, ValidRecordRestoresWithConversionsAndGuards) {

@@ -187,19 +187,20 @@ def shell_parts(pkgs):
     q = pkgs["Quorvane"]
     q.add("bonus_sym", {"frames": 1, "shape": box(150, 150, "#f7c948", "#8a5a00", kind="ellipse"),
                         "mouseChildren": False,
-                        "children": [child("icon", present(q, "bonus_present", 70), 0, -14),
-                                     child("label", caption(q, "gift", 150, 36, 20, "#3a2100", True), 0, 48)]})
+                        # The caption takes the circle's wide middle, on two lines where it needs them.
+                        "children": [child("icon", present(q, "bonus_present", 60), 0, -32),
+                                     child("label", caption(q, "gift", 124, 52, 19, "#3a2100", True), 0, 30)]})
     gift_box(q)
     # The gift button belongs to the title: elsewhere it would lie over the map's and the level's controls.
     for c in q.symbols["ShellDocument"]["children"]:
         if c["name"] == "bonus":
             c["frames"] = [9, 9]
-    # The countdown shows on the title and the map beside the gift button, and smaller during play, where
-    # it keeps clear of the level's bar of controls.
+    # The countdown shows on the title and the map beside the gift button, and smaller during play, in the
+    # corner left of the inventory bar, clear of the top bar, the countdown panel and its pop-ups.
     # Above the screens and the level, below the hint panel and every popup.
     place_before(pkgs, "Hmc1", child("GiftTimer", gift_timer(q, "GiftTimer_sym"), 320, 70, frames=[9, 11], visible=False,
                                     keys=[{"frame": 9, "x": 320, "y": 70}, {"frame": 10, "x": 320, "y": 70},
-                                          {"frame": 11, "x": 1150, "y": 262, "scaleX": 0.7, "scaleY": 0.7}]))
+                                          {"frame": 11, "x": 165, "y": 712, "scaleX": 0.6, "scaleY": 0.6}]))
     place_before(pkgs, "Hmc1", child("mcGiftBox", next_gift(q, "mcGiftBox_sym"), 580, 70, frames=9, visible=False))
 
     notice = scripted_popup(q, "mcGiftNotFound_sym", 600, 320, "#3d2a5c", "#e4c8ff", [

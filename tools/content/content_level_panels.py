@@ -77,7 +77,8 @@ def hud(p, heart):
         child("textbox", tip, 640, 132, visible=False),
         child("Life_Break", life_break, 640, 330),
         child("numtext", "numtext", 470, 104),
-        child("Time_Txt", "Time_Txt", 1120, 236),
+        # Rises from just below the countdown panel to its lower edge, drawn over it.
+        child("Time_Txt", "Time_Txt", 1130, 262),
     ]
     p.add("sGamePlayUI", {"frames": 1, "behaviour": "GamePlayUI", "children": children})
     p.require("sGamePlayUI", children=["timeText", "coinT.txtCoins", "LifeAnim.q1", "LifeAnim.q5", "Life_Break",
@@ -126,7 +127,7 @@ def lose_panel(p, heart, dim_sym, spin):
         ("TXt2", caption(p, "lv_hearts_left", 640, 70, 28, "#ffffff", True), 0, -20),
         ("playagnbtn1", button(p, "lv_btn_play_again", "lv_play_again", 260, 76, fill="#7ed36b"), -150, 90),
         ("Reset_Btn", button(p, "lv_btn_reset", "lv_reset_chapter", 260, 76, fill="#8fd3ff"), 150, 90),
-        ("ads_btn", button(p, "lv_btn_free_coins", "lv_free_coins", 260, 66, fill="#f7c948"), 0, 190),
+        ("ads_btn", button(p, "lv_btn_free_heart", "lv_free_heart", 260, 66, fill="#f7c948"), 0, 190),
         ("pros1", spin, 170, 190),
     ]
     # Frame 1 shows nothing at all: the panel rests there, hidden, from the level's start until it is
@@ -157,7 +158,10 @@ def settings_panel(p, dim_sym):
     plate = shape_symbol(p, "lv_settings_plate", 640, 600, "#1c2547", line="#9fb4ff", r=36)
     close = p.add("lv_btn_close", {"frames": 1, "shape": box(64, 64, "#e8344e", "#ffffff", kind="ellipse"),
                                    "children": [child("x", label_text(p, "lv_close_txt", "X", 50, 50, 32))]})
-    skip = button(p, "lv_btn_skip", "lv_skip", 240, 66, fill="#9a9aa8")
+    # No level skip exists behind this button: it shows greyed out and takes no input.
+    skip = p.add("lv_btn_skip", {"frames": 1, "shape": box(240, 66, "#4a4a55", "#6b6b78", r=22),
+                                 "mouseEnabled": False, "mouseChildren": False,
+                                 "children": [child("label", caption(p, "lv_skip", 224, 56, 28, "#8a8a96", True))]})
     children = [
         child("dim", dim_sym, W / 2, H / 2),
         child("plate", plate, W / 2, H / 2),
@@ -165,7 +169,7 @@ def settings_panel(p, dim_sym):
         child("btnMute", toggle(p, "lv_toggle_sound", "lv_sound"), W / 2, 240),
         child("btnMute1", toggle(p, "lv_toggle_music", "lv_music"), W / 2, 330),
         child("rate_btn", button(p, "lv_btn_rate", "lv_rate", 240, 66, fill="#f7c948"), W / 2 - 130, 430),
-        child("Levelskip", skip, W / 2 + 130, 430),
+        child("Levelskip", skip, W / 2 + 130, 430, alpha=0.6),
         child("home_btn", button(p, "lv_btn_home", "lv_home", 240, 66, fill="#8fd3ff"), W / 2 - 130, 530),
         child("level_btn", button(p, "lv_btn_levels", "lv_levels", 240, 66, fill="#8fd3ff"), W / 2 + 130, 530),
         child("close_sound", close, W / 2 + 290, 110),

@@ -32,15 +32,17 @@ def build(pkgs):
         "shape": box(1280, 768, "#1d2b52", kind="box", x=0, y=0),
         "children": [
             child("God", "God_sym", 640, 330),
-            child("loadtxt", caption(lv, "loading", 500, 60, 40, "#ffffff", bold=True), 640, 560),
+            child("loadtxt", caption(lv, "loading", 500, 60, 40, "#ffffff", bold=True), 640, 550),
             child("weak", lv.add("weak_sign", {"frames": 1, "shape": box(90, 90, "#ff5544", kind="ellipse"),
                                                "children": [child("t", lv.add("weak_bang", {
                                                    "text": {"x": -40, "y": -40, "w": 80, "h": 80, "size": 60,
                                                             "color": "#ffffff", "bold": True, "field": True,
                                                             "value": "!"}, "mouseEnabled": False}))]}),
                   640, 470),
-            child("txtInfo2", plain_caption(lv, "weak_caption", "weak_network", 900, 80, 30), 640, 560),
-            child("refresBtn", button(lv, "btn_retry", "retry", 240, 80), 640, 660),
+            child("txtInfo2", plain_caption(lv, "weak_caption", "weak_network", 900, 80, 30), 640, 550),
+            # Below the bars, which stop where they were when a load fails: the button and the notice
+            # stay clear of them.
+            child("refresBtn", button(lv, "btn_retry", "retry", 240, 80), 640, 708),
             child("homebtn", button(lv, "btn_load_home", "home", 180, 70, fill="#8fd3ff"), 110, 70),
         ]})
     lv.require("load_mc", children=["God.head.eye", "God.God1", "God.God2", "loadtxt", "weak", "txtInfo2",
@@ -75,7 +77,9 @@ def build(pkgs):
     q.add("Control_Panel_sym", {
         "frames": 4, "actions": {"1": ["stop"]},
         "shape": box(820, 420, "#203060", "#9fb4ff", r=30),
-        "children": [child("txt", help_text, 0, -40), child("Arr_Btn", "help_arrow_r", 330, 120),
+        # The dimmed stage takes every press around the box: the level underneath waits for the close.
+        "children": [child("dim", "popup_dim"), child("txt", help_text, 0, -40),
+                     child("Arr_Btn", "help_arrow_r", 330, 120),
                      child("LArr_Btn", "help_arrow_l", -330, 120), child("btnClose", "help_close", 380, -180)]
                     + page_marks})
     q.require("Control_Panel_sym", children=["txt", "Arr_Btn", "LArr_Btn", "btnClose"])
@@ -104,8 +108,8 @@ def build(pkgs):
 
     add_doc_child(pkgs, child("BlackMc", "black_backdrop", 0, 0, frames=GAME_PAGE, visible=False))
     add_doc_child(pkgs, child("bgmc", "holder", 0, 0, frames=GAME_PAGE))
-    add_doc_child(pkgs, child("LoaderBar", "LoaderBar_sym", 640, 640, frames=GAME_PAGE, visible=False))
-    add_doc_child(pkgs, child("LoaderBar1", "LoaderBar1_sym", 640, 640, frames=GAME_PAGE, visible=False))
+    add_doc_child(pkgs, child("LoaderBar", "LoaderBar_sym", 640, 625, frames=GAME_PAGE, visible=False))
+    add_doc_child(pkgs, child("LoaderBar1", "LoaderBar1_sym", 640, 625, frames=GAME_PAGE, visible=False))
     add_doc_child(pkgs, child("Control_Panel", "Control_Panel_sym", 640, 384, frames=GAME_PAGE, visible=False),
                   layer="popup")
     add_doc_child(pkgs, child("LevelReward", "LevelReward_sym", 640, 384, frames=GAME_PAGE, visible=False),

@@ -245,6 +245,24 @@ T_LEVEL = {
                     "Za późno!", "Tarde demais!", "Слишком поздно!", "Çok geç!", "太迟了！", "太遲了！", "For sent!",
                     "遅すぎた！", "너무 늦었어!", "Sudah terlambat!", "¡Demasiado tarde!", "För sent!", "Quá muộn rồi!",
                     "Te laat!", "Pozdě!", "बहुत देर हो गई!", "Terlambat!", "สายไปแล้ว!", "Túl késő!"],
+    # what the lose panel's video gives
+    "lv_free_heart": ["Free heart", "قلب مجاني", "Cœur gratuit", "Gratis-Herz", "Δωρεάν καρδιά", "Cuore gratis",
+                      "Darmowe serce", "Coração grátis", "Бесплатное сердце", "Bedava kalp", "免费红心", "免費紅心",
+                      "Gratis hjerte", "無料ハート", "무료 하트", "Hati percuma", "Corazón gratis", "Gratis hjärta",
+                      "Tim miễn phí", "Gratis hart", "Srdce zdarma", "मुफ़्त दिल", "Hati gratis", "หัวใจฟรี",
+                      "Ingyen szív"],
+    # the tutorial's hearts page, second line
+    "lv_tut6b": ["Repairing a heart costs 5 coins.", "إصلاح القلب يكلّف 5 عملات.", "Réparer un cœur coûte 5 pièces.",
+                 "Ein Herz zu reparieren kostet 5 Münzen.", "Η επισκευή μιας καρδιάς κοστίζει 5 νομίσματα.",
+                 "Riparare un cuore costa 5 monete.", "Naprawa serca kosztuje 5 monet.",
+                 "Consertar um coração custa 5 moedas.", "Починка сердца стоит 5 монет.",
+                 "Bir kalbi onarmak 5 jetona mal olur.", "修复一颗红心需要 5 枚金币。", "修復一顆紅心需要 5 枚金幣。",
+                 "Det koster 5 mønter at reparere et hjerte.", "ハートの修理には5コインかかります。",
+                 "하트를 고치려면 코인 5개가 필요해요.", "Membaiki hati berharga 5 syiling.",
+                 "Reparar un corazón cuesta 5 monedas.", "Att laga ett hjärta kostar 5 mynt.",
+                 "Sửa một trái tim tốn 5 xu.", "Een hart herstellen kost 5 munten.", "Oprava srdce stojí 5 mincí.",
+                 "एक दिल ठीक करने में 5 सिक्के लगते हैं।", "Memperbaiki hati butuh 5 koin.",
+                 "ซ่อมหัวใจหนึ่งดวงใช้ 5 เหรียญ", "Egy szív megjavítása 5 érmébe kerül."],
 }
 
 for _k, _v in T_LEVEL.items():

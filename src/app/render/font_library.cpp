@@ -32,6 +32,14 @@ Face faceFor(Script s, CjkVariant v) {
     }
 }
 
+std::vector<Face> fallbackFaces(Face runFace) {
+    std::vector<Face> out{runFace};
+    for (Face f : {Face::Latin, Face::Symbols, Face::Symbols2, Face::CjkSC, Face::Arabic, Face::Devanagari,
+                   Face::Thai})
+        if (f != runFace) out.push_back(f);
+    return out;
+}
+
 namespace {
 
 // Where distributions put the Noto and DejaVu families.
@@ -62,6 +70,9 @@ std::vector<std::pair<std::string, std::string>> namesOf(Face f) {
         return {{"NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf"},
                 {"NotoLoopedThai-Regular.ttf", "NotoLoopedThai-Bold.ttf"},
                 {"NotoSerifThai-Regular.ttf", "NotoSerifThai-Bold.ttf"}};
+    case Face::Symbols2:
+        return {{"NotoSansSymbols2-Regular.ttf", ""}, // no bold weight: made bold by the renderer
+                {"NotoSansSymbols-Regular.ttf", "NotoSansSymbols-Bold.ttf"}};
     default:
         return {};
     }
@@ -143,11 +154,11 @@ std::vector<FontFile> knownFontFiles(Face f, bool bold) {
         return out;
     }
     for (auto& [regular, boldName] : namesOf(f)) {
-        if (bold) addNamed(out, kTrueTypeDirs, boldName, 0, true);
+        if (bold && !boldName.empty()) addNamed(out, kTrueTypeDirs, boldName, 0, true);
         addNamed(out, kTrueTypeDirs, regular, 0, false);
     }
-    // DejaVu Sans covers Latin, Greek, Cyrillic and Arabic.
-    if (f == Face::Latin || f == Face::Arabic) {
+    // DejaVu Sans covers Latin, Greek, Cyrillic, Arabic and many symbols.
+    if (f == Face::Latin || f == Face::Arabic || f == Face::Symbols) {
         if (bold) out.push_back(FontFile{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0, true});
         out.push_back(FontFile{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, false});
     }
@@ -174,6 +185,9 @@ FontLibrary::~FontLibrary() {
 std::optional<FontFile> FontLibrary::resolve(Face f, bool bold) {
     for (auto& ff : knownFontFiles(f, bold))
         if (exists(ff.path)) return ff;
+    // A fallback face that is not installed stays missing: standing in the Latin face for it would
+    // only try the same font twice.
+    if (f == Face::Symbols || f == Face::Symbols2) return std::nullopt;
     if (auto ff = fcMatch(f, bold)) return ff;
     if (f != Face::Latin) return file(Face::Latin, bold);
     return std::nullopt;

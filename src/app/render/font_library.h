@@ -18,10 +18,16 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace qv::app {
 
-enum class Face : uint8_t { Latin, Arabic, Devanagari, Thai, CjkSC, CjkTC, CjkJP, CjkKR };
-inline constexpr int kFaceCount = 8;
+// Symbols and Symbols2 are fallbacks only: the faces that draw what no script face has (stars,
+// arrows, dingbats).
+enum class Face : uint8_t { Latin, Arabic, Devanagari, Thai, CjkSC, CjkTC, CjkJP, CjkKR, Symbols, Symbols2 };
+inline constexpr int kFaceCount = 10;
 
 Face faceFor(Script s, CjkVariant v);
+
+// The faces that may draw a character the run's own face lacks, in the order they are tried: the
+// run's face first, then Latin, the symbol faces, and the other scripts' faces.
+std::vector<Face> fallbackFaces(Face runFace);
 
 struct FontFile {
     std::string path;

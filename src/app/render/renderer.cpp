@@ -4,9 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/render/font_library.h"
 #include "app/render/projection.h"
@@ -195,6 +200,17 @@ bool renderStageToPng(rt::Stage& stage, const std::string& path, std::string* er
         if (error) *error = what + ": " + SDL_GetError();
         return false;
     };
+    auto refuse = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    // A picture goes to a new name or over an earlier picture, never over a device, a pipe or a link.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return refuse(path + " is not a regular file");
+    } else if (errno != ENOENT) {
+        return refuse("cannot write " + path + ": " + std::strerror(errno));
+    }
     const int w = static_cast<int>(rt::Stage::kWidth), h = static_cast<int>(rt::Stage::kHeight);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return fail("cannot make the picture");
@@ -210,18 +226,38 @@ bool renderStageToPng(rt::Stage& stage, const std::string& path, std::string* er
     }
     SDL_DestroyRenderer(renderer);
 
-    // Written beside the target and renamed, so that a reader never sees half a picture.
-    std::string tmp = path + ".part";
-    bool ok = IMG_SavePNG(surface, tmp.c_str()) == 0;
+    // Written to a fresh file of our own beside the target and renamed, so that a reader never sees
+    // half a picture and nothing already there is written through.
+    std::string tmp = path + ".part-XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        SDL_FreeSurface(surface);
+        return refuse("cannot write " + path + ": " + std::strerror(errno));
+    }
+    // mkostemp makes the file private; a picture is as readable as any file the user makes.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    FILE* out = ::fdopen(fd, "wb");
+    SDL_RWops* rw = out ? SDL_RWFromFP(out, SDL_TRUE) : nullptr;
+    if (!rw) {
+        if (out)
+            std::fclose(out);
+        else
+            ::close(fd);
+        ::unlink(tmp.c_str());
+        SDL_FreeSurface(surface);
+        return fail("cannot write " + path);
+    }
+    bool ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
     SDL_FreeSurface(surface);
     if (!ok) {
-        std::remove(tmp.c_str());
+        ::unlink(tmp.c_str());
         return fail("cannot write " + path);
     }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        if (error) *error = "cannot write " + path;
-        return false;
+        ::unlink(tmp.c_str());
+        return refuse("cannot write " + path + ": " + std::strerror(errno));
     }
     return true;
 }

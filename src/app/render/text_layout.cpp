@@ -25,22 +25,26 @@ struct Measure {
         return w;
     }
 
+    // The face that draws one character of a run whose own face is `f`: the first face of the fallback
+    // list that has the glyph (the Thai face has no colon, the Latin face no star), else `f` itself.
+    Face faceOf(char32_t c, Face f) const {
+        for (Face cand : fallbackFaces(f))
+            if (TTF_Font* ft = font(cand); ft && TTF_GlyphIsProvided32(ft, c)) return cand;
+        return f;
+    }
+
     // The runs of a line in visual order, each with its face and width. A script's font may lack the
-    // punctuation around its words (the Thai face has no colon); those characters fall back to the
-    // Latin face.
+    // punctuation and symbols around its words; those characters come from the fallback faces.
     std::vector<LaidRun> runs(std::u32string_view line, bool rtl) const {
         std::vector<LaidRun> out;
         for (auto& r : visualRuns(line, rtl)) {
             Face f = faceFor(r.script, req.cjk);
-            TTF_Font* ft = font(f);
-            TTF_Font* latin = f == Face::Latin ? nullptr : font(Face::Latin);
             std::vector<LaidRun> pieces;
             for (char32_t c : decodeUtf8(r.text)) {
-                Face want = f;
-                if (ft && latin && scriptOf(c) != Script::Mark && !TTF_GlyphIsProvided32(ft, c) &&
-                    TTF_GlyphIsProvided32(latin, c))
-                    want = Face::Latin;
-                if (scriptOf(c) == Script::Mark && !pieces.empty()) want = pieces.back().face;
+                // A combining mark or joiner stays in its base character's run, so that it is shaped
+                // onto it.
+                Face want =
+                    scriptOf(c) == Script::Mark && !pieces.empty() ? pieces.back().face : faceOf(c, f);
                 if (pieces.empty() || pieces.back().face != want)
                     pieces.push_back(
                         LaidRun{TextRun{{}, want == f ? r.script : Script::Latin, r.level}, want, 0});
@@ -165,6 +169,16 @@ void blitMaxAlpha(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
 TextLayout layoutText(const TextBlockRequest& req) {
     int px = std::max(1, req.px);
     const int minPx = std::max(6, px / 2);
+    // A caption a little too wide for its box reads better a little smaller than broken in two.
+    if (req.boxW > 0) {
+        TextBlockRequest oneLine = req;
+        oneLine.boxW = 0;
+        for (int p = px; p >= std::max(minPx, px * 4 / 5); p = std::min(p - 1, p * 19 / 20)) {
+            TextLayout lay = layoutAt(oneLine, p);
+            if (lay.lines.empty() || lay.width > req.boxW) continue;
+            if (req.boxH <= 0 || lay.lines.size() <= 1 || lay.height <= req.boxH) return lay;
+        }
+    }
     for (;;) {
         TextLayout lay = layoutAt(req, px);
         if (lay.lines.empty()) return lay;
@@ -175,6 +189,34 @@ TextLayout layoutText(const TextBlockRequest& req) {
         if ((fitsW && fitsH) || px <= minPx) return lay;
         px = std::max(minPx, std::min(px - 1, px * 9 / 10));
     }
+}
+
+namespace {
+
+// Characters that are shaped away rather than drawn: controls, joiners, direction marks.
+bool drawsNoGlyph(char32_t c) {
+    return c < 0x20 || (c >= 0x7f && c < 0xa0) || (c >= 0x200b && c <= 0x200f) ||
+           (c >= 0x2028 && c <= 0x202e) || (c >= 0x2060 && c <= 0x2069) || c == 0xfeff;
+}
+
+} // namespace
+
+std::u32string missingGlyphs(const std::string& text, bool bold, CjkVariant cjk) {
+    TextBlockRequest req;
+    req.text = text;
+    req.bold = bold;
+    req.cjk = cjk;
+    std::u32string out;
+    TextLayout lay = layoutAt(req, req.px);
+    if (lay.lines.empty()) return decodeUtf8(text);
+    for (auto& line : lay.lines)
+        for (auto& r : line.runs) {
+            TTF_Font* ft = FontLibrary::instance().open(r.face, bold, req.px);
+            for (char32_t c : decodeUtf8(r.run.text))
+                if (!drawsNoGlyph(c) && (!ft || !TTF_GlyphIsProvided32(ft, c)) && out.find(c) == out.npos)
+                    out.push_back(c);
+        }
+    return out;
 }
 
 SDL_Surface* renderTextBlock(const TextBlockRequest& req, int* usedPx) {

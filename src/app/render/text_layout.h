@@ -43,6 +43,10 @@ struct TextLayout {
 // The layout of a request; no lines when there is no font at all.
 TextLayout layoutText(const TextBlockRequest& req);
 
+// The characters of `text` that no loaded font can draw (each once, in order of appearance); all of
+// them when there is no font at all.
+std::u32string missingGlyphs(const std::string& text, bool bold = false, CjkVariant cjk = CjkVariant::SC);
+
 // The drawn block (ARGB8888, white with coverage in alpha); null when there is nothing to draw or no
 // font. The caller frees the surface.
 SDL_Surface* renderTextBlock(const TextBlockRequest& req, int* usedPx = nullptr);

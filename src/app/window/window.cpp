@@ -21,6 +21,7 @@ class HostSink : public WindowEventSink {
     void pointerDown(double x, double y) override { router_.down(x, y); }
     void pointerMove(double x, double y) override { router_.move(x, y); }
     void pointerUp(double x, double y) override { router_.up(x, y); }
+    void pointerLeave() override { router_.leave(); }
     void backKey() override { host_.application().backKey(); } // the back key never closes the game itself
     void deactivate() override { host_.application().deactivate(); }
     void activate() override { host_.application().activate(); }

@@ -109,15 +109,25 @@ class Decoder {
         return true;
     }
 
+    // What is left once the items that enclosing containers declared, and that have yet to come,
+    // have each had their byte.
+    size_t unowed() const { return owed_ <= remaining() ? remaining() - owed_ : 0; }
+
     // `count` items of at least `each` bytes must fit in what is left.
     bool fits(uint64_t count, uint64_t each, const char* what) {
-        if (count * each <= remaining()) return true;
+        if (count * each <= unowed()) return true;
         return fail(std::string(what) + " of " + std::to_string(count) + " exceeds the " +
-                    std::to_string(remaining()) + " bytes left");
+                    std::to_string(unowed()) + " bytes left");
+    }
+
+    // n more values fit under the limit beside the ones already declared.
+    bool underLimit(size_t n) const {
+        size_t left = limits_.maxValues - values_;
+        return n <= left && owed_ <= left - n;
     }
 
     bool countValues(size_t n) {
-        if (n <= limits_.maxValues - values_) [[likely]] {
+        if (underLimit(n)) [[likely]] {
             values_ += n;
             return true;
         }
@@ -127,9 +137,14 @@ class Decoder {
     // Room for n more values, checked before a container reserves space for them; each is counted
     // when it is read.
     bool roomFor(size_t n) {
-        if (n <= limits_.maxValues - values_) return true;
+        if (underLimit(n)) return true;
         return fail("more than " + std::to_string(limits_.maxValues) + " values");
     }
+
+    // A container declares n items to come: each takes a byte and a value, so later declarations
+    // are weighed against what remains after them.
+    void owe(size_t n) { owed_ += n; }
+    void begin() { --owed_; }
 
     bool copyText(size_t n) {
         if (n <= limits_.maxCopiedTextBytes - copied_) {
@@ -343,6 +358,7 @@ class Decoder {
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
         if (!fits(n, 1, "an array") || !enter(depth) || !roomFor(n)) return false;
+        owe(n);
         out = Value::newArray(n);
         ArrayData* a = out.array();
         size_t slot = enroll(out, true);
@@ -357,8 +373,10 @@ class Decoder {
             if (!copyText(textOf(key).size())) return false;
             a->assoc.set(nameOf(key), std::move(v));
         }
-        for (uint32_t i = 0; i < n; ++i)
+        for (uint32_t i = 0; i < n; ++i) {
+            begin();
             if (!readElement(a->dense, depth + 1)) return false;
+        }
         filling_[slot] = false;
         return true;
     }
@@ -398,6 +416,10 @@ class Decoder {
         size_t ti = 0;
         if (!readTraits(h, ti) || !enter(depth) || !copyText(textOf(traits_[ti].className).size()))
             return false;
+        // Traits given by reference declare their sealed members again in a byte or two.
+        size_t sealed = traits_[ti].sealed.size();
+        if (!fits(sealed, 1, "an object's sealed members") || !roomFor(sealed)) return false;
+        owe(sealed);
         // The room it gets: what the last object under the same member name held, else the last of
         // the same traits, so that a file of like records allocates each once.
         out = Value::newObject(under != kNoString && strings_[under].childCount ? strings_[under].childCount
@@ -411,6 +433,7 @@ class Decoder {
             Value v;
             size_t member = traits_[ti].sealed[i];
             memberName_ = member;
+            begin();
             if (!readValue(v, depth + 1)) return false;
             if (member == kNoString) continue;
             if (!copyText(strings_[member].text.size())) return false;
@@ -488,11 +511,14 @@ class Decoder {
         uint32_t n = h >> 1;
         if (!u8(fixed) || !name(typeName)) return false;
         if (!fits(n, 1, "a vector") || !enter(depth) || !roomFor(n)) return false;
+        owe(n);
         out = Value::newArray(n);
         ArrayData* a = out.array();
         size_t slot = enroll(out, true);
-        for (uint32_t i = 0; i < n; ++i)
+        for (uint32_t i = 0; i < n; ++i) {
+            begin();
             if (!readElement(a->dense, depth + 1)) return false;
+        }
         filling_[slot] = false;
         return true;
     }
@@ -519,13 +545,17 @@ class Decoder {
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
         if (!u8(weakKeys)) return false;
-        if (!fits(n, 2, "a dictionary") || !enter(depth)) return false;
+        if (!fits(n, 2, "a dictionary") || !enter(depth) || !roomFor(size_t{2} * n)) return false;
+        owe(size_t{2} * n);
         out = Value::newObject();
         ObjectData* o = out.object();
         size_t slot = enroll(out, true);
         for (uint32_t i = 0; i < n; ++i) {
             Value k, v;
-            if (!readValue(k, depth + 1) || !readValue(v, depth + 1)) return false;
+            begin();
+            if (!readValue(k, depth + 1)) return false;
+            begin();
+            if (!readValue(v, depth + 1)) return false;
             std::string key = keyText(k);
             if (!copyText(key.size())) return false;
             if (!key.empty()) o->members.set(key, std::move(v));
@@ -582,6 +612,7 @@ class Decoder {
     size_t copied_ = 0;
     uint32_t objectSerial_ = 0;
     size_t memberName_ = kNoString; // the member whose value is being read, for the room an object gets
+    size_t owed_ = 0;               // items declared by the containers being read, not yet begun
     bool cyclic_ = false;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // Reads XML from outside (the promotion and offers feeds) into a small read-only tree. The input is
-// untrusted: documents with a DOCTYPE are refused outright, so no entity of any kind is declared, and
-// size and nesting are bounded.
+// untrusted, so only well-formed XML is taken: a repeated attribute, an undeclared entity or a
+// character reference XML forbids (&#0;) refuses the whole document, as any other error does.
+// Documents with a DOCTYPE are refused outright, so no entity of any kind is declared and nothing
+// outside the document is ever fetched; size and nesting are bounded.
 
 #include <cstddef>
 #include <string>

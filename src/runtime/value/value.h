@@ -303,6 +303,11 @@ class ValueList {
         if (n > cap_) grow(n);
     }
     void resize(size_t n, const Value& fill = Value());
+    void assign(size_t n, const Value& fill) {
+        Value f(fill); // may be one of the elements
+        clear();
+        resize(n, f);
+    }
     void clear() {
         while (size_)
             pop_back();

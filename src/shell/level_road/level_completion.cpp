@@ -106,6 +106,8 @@ void Shell::shared_object(int n, double /*score*/) {
     sound.GameFinishClapSnd();
     f.GN = n;
     rewardClaimedNow_ = false;
+    // A hint still waiting for coins was for the attempt that has just ended.
+    hints.dropPending();
     rt::ClipRef cong = congMc();
     if (cong)
         if (auto mc = cong->child("mc"))
@@ -166,6 +168,10 @@ void Shell::showPromotionOnCompletion() {
     // The promoted entry moves on; the panel shows the promotion itself while the level rests at "cong".
     bool atCong = doc_->currentLabel() == "game page" && levelLabel() == "cong";
     promotion.xmlfun(completionPanel(), atCong);
+}
+
+int Shell::completedLevel() const {
+    return f.GN >= 1 ? f.GN : f.ssst;
 }
 
 void Shell::Calc_total_levels() {
@@ -241,7 +247,7 @@ void Shell::Conglistener() {
     }
     if (auto next = cong->child("next_btn")) {
         next->addEventListener(rt::ev::Click, &kNextKey, [this](rt::PointerEvent&) { mcNextagnfn(); });
-        if (f.ssst == 75 || f.ssst == 150) next->setVisible(false);
+        if (completedLevel() == 75 || completedLevel() == 150) next->setVisible(false);
     }
     if (auto home = cong->child("Homebtn"))
         home->addEventListener(rt::ev::Click, &kHomeKey, [this](rt::PointerEvent&) { GotoHome_Fun(); });
@@ -263,8 +269,11 @@ void Shell::AdsFun_1() {
 
 void Shell::mcNextagnfn() {
     sound.btnSoundFun();
+    // The level after the one just completed, whatever ssst says now: a cloud record adopted over the
+    // completion panel brings the ssst of another device.
+    int next = completedLevel() + 1;
     MainMenu();
-    f.ssst += 1;
+    f.ssst = next;
     if (f.ssst <= 75) {
         f.arrcurrentLevel = state::blankArray();
         f.arrcurrentLevel.array()->dense.push_back(rt::Value(f.ssst));

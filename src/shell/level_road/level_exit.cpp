@@ -78,16 +78,19 @@ void Shell::Control_Fun() {
     level_api::LevelAccess* l = level();
     rt::ClipRef panel = docChild("Control_Panel");
     if (!panel) return;
-    // Closing restarts the countdown only when opening stopped a running one.
-    helpStoppedCountdown_ = false;
     if (l) {
-        rt::ClipRef g = l->gameMc();
-        rt::ClipRef bar = g ? g->child("Stillo_panel") : nullptr;
-        helpStoppedCountdown_ = levelLabel() == "main1" && bar && bar->currentLabel() == "a2";
+        // Held, not stopped for good: the close lets it go, and it runs again only if it ran now.
         l->Timestoped();
+        // The panel takes the pointer from here on: a release over it would never reach the level.
+        l->dragHome();
     }
     panel->setVisible(true);
-    auto page = [this, panel] {
+    // The arrows' listeners live on the panel's own children: holding the panel weakly keeps them from
+    // keeping it alive.
+    std::weak_ptr<rt::Clip> weak = panel;
+    auto page = [weak] {
+        rt::ClipRef panel = weak.lock();
+        if (!panel) return;
         int p = panel->currentFrame();
         if (auto n = panel->child("Arr_Btn")) n->setVisible(p < panel->totalFrames());
         if (auto b = panel->child("LArr_Btn")) b->setVisible(p > 1);
@@ -118,11 +121,7 @@ void Shell::gotoPrev() {
 }
 
 void Shell::gotoClose() {
-    if (helpStoppedCountdown_)
-        ResetTime();
-    else if (level_api::LevelAccess* l = level())
-        l->Timestoped();
-    helpStoppedCountdown_ = false;
+    ResetTime();
     if (auto panel = docChild("Control_Panel")) {
         panel->setVisible(false);
         panel->gotoAndStop(1);

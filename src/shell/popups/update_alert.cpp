@@ -37,7 +37,10 @@ void UpdateAlert::processUpdateXML(const std::string& releasedVersion) {
     f.version1 = releasedVersion;
     if (releasedIsNewer(version_, f.version1)) {
         if (rt::ClipRef alert = shell_.docChild("updatepanel")) {
+            bool opening = !alert->visible();
             alert->setVisible(true);
+            // The feed can answer at any time, also over a running level.
+            if (opening) shell_.dialogOverLevel(true);
             for (const char* n : {"txt1", "txt2"})
                 if (rt::ClipRef t = alert->child(n)) t->gotoAndStop(f.Language);
             // The buttons' own captions follow the language the alert is shown in.
@@ -78,7 +81,10 @@ void UpdateAlert::Func() {
 
 void UpdateAlert::closeBtnFun() {
     shell_.sound.btnSoundFun();
-    if (rt::ClipRef alert = shell_.docChild("updatepanel")) alert->setVisible(false);
+    rt::ClipRef alert = shell_.docChild("updatepanel");
+    if (!alert || !alert->visible()) return;
+    alert->setVisible(false);
+    shell_.dialogOverLevel(false);
 }
 
 void UpdateAlert::ClaimBonus() {

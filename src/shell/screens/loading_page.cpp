@@ -110,6 +110,19 @@ std::string LoadingPage::bareName() const {
     return name;
 }
 
+int LoadingPage::fileLevel() const {
+    // "QRV_21" -> 21; 0 for a name without a number, which no record matches.
+    std::string name = bareName();
+    size_t digits = name.rfind('_') + 1;
+    if (digits >= name.size() || name.size() - digits > 3) return 0;
+    int n = 0;
+    for (char c : name.substr(digits)) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 rt::Fetcher LoadingPage::fetcherFor(const std::string& url) {
     if (url.find('/') == std::string::npos) return rt::directoryFetcher(shell_.contentDir(), kMaxLevelBytes);
     return remoteLevelFetcher(shell_.web(), shell_.settings(), url);
@@ -202,7 +215,7 @@ void LoadingPage::loadComple(const rt::LoadedPackage& p) {
     }
     // A level file the engine could not play is a load error: the notice and retry, never a crash.
     if (shell_.env().checkLevelFile && p.package && p.domain) {
-        std::vector<std::string> problems = shell_.env().checkLevelFile(*p.package, *p.domain);
+        std::vector<std::string> problems = shell_.env().checkLevelFile(*p.package, *p.domain, fileLevel());
         if (!problems.empty()) {
             ErrorOnLoading(problems.front());
             return;

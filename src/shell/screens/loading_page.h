@@ -43,6 +43,7 @@ class LoadingPage final : public Screen {
     void wireLoader();
     rt::Fetcher fetcherFor(const std::string& url);
     std::string bareName() const;
+    int fileLevel() const;
 
     std::unique_ptr<rt::ContentLoader> loader_;
     std::shared_ptr<rt::ClassDomain> levelDomain_;

@@ -114,6 +114,35 @@ TEST(Amf3Errors, BudgetsStopAmplification) {
     EXPECT_TRUE(decodeAmf3(bytes).ok());
 }
 
+TEST(Amf3Errors, DeclaredCountsAreWeighedBeforeTheirValuesAreBuilt) {
+    // Items an enclosing container still owes keep their byte and their value: a later length is
+    // refused where it is declared, not once the file has run out.
+    Amf3Limits six;
+    six.maxValues = 6;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        Amf3Limits limits;
+        const char* message;
+    } cases[] = {
+        {"a string that leaves no byte for the next element",
+         hex("09 05 01 06 07 61 62 63"),
+         {},
+         "a string of 3 exceeds the 2 bytes left at byte 5"},
+        {"an inner array past the value limit", hex("09 07 01 09 07 01 00 00 00 00 00"), six,
+         "more than 6 values at byte 5"},
+        {"sealed members by reference past the bytes",
+         hex("09 05 01 0A 23 01 03 61 03 62 04 01 04 02 0A 01 01"),
+         {},
+         "an object's sealed members of 2 exceeds the 1 bytes left at byte 16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Amf3Result r = decodeAmf3(c.bytes, c.limits);
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+    }
+}
+
 TEST(Amf3Errors, TrailingBytesCanBeAllowed) {
     Amf3Limits lenient;
     lenient.allowTrailingBytes = true;

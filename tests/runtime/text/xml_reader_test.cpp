@@ -73,6 +73,9 @@ TEST(XmlReader, RefusesUnsafeOrBrokenDocuments) {
         {"no root", "<?xml version=\"1.0\"?>"},
         {"empty", ""},
         {"two roots", "<a/><b/>"},
+        {"repeated attribute", "<r a=\"1\" a=\"2\"/>"},
+        {"undeclared entity", "<r>&nope;</r>"},
+        {"character zero", "<r a=\"x&#0;y\"/>"},
     };
     for (const auto& c : cases) {
         auto doc = readXml(c.text, small);

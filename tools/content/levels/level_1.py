@@ -160,7 +160,7 @@ def tutorial(b):
         kids.append(child("txt", plain_caption(b.p, b.name("tut_txt%d" % (i + 1)), text_id, 700, 150, 32), 640,
                           280 if f != 7 else 260, frames=[f, f]))
         kids.append(child("tap", tap, 640, 390, frames=[f, f]))
-    kids.append(child("txt1", plain_caption(b.p, b.name("tut_txt1b"), "lv_tut_tap", 700, 50, 28), 640, 340,
+    kids.append(child("txt1", plain_caption(b.p, b.name("tut_txt1b"), "lv_tut6b", 700, 50, 28), 640, 340,
                       frames=[7, 7]))
     return b.symbol("Tutorial", {"frames": 8, "actions": {"1": ["stop"]}, "mouseChildren": False,
                                  "children": kids})

@@ -7,7 +7,8 @@ Coordinates are the stage's (1280 x 768). The inventory bar's row lies at y 0 of
 the level clip is placed with its origin on that row, BAR_Y below the top of the stage, and every other
 child of it is placed BAR_Y higher."""
 
-from qpk import Package, box, caption, child, shape_symbol, text_field
+import lang
+from qpk import Package, box, caption, child, plain_caption, shape_symbol, text_field
 
 W, H = 1280, 768
 BAR_Y = 690
@@ -156,3 +157,244 @@ def bubble(b, text_id):
     return b.symbol("bubble_" + text_id, {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
                                           "children": [child("plate", plate, 0, 0),
                                                        child("t", caption(b.p, text_id, 280, 70, 40, "#222222", True))]})
+
+
+# ---- The first world's scenes: a threat closes in on the young woman; the right object saves her.
+
+WOMAN = (640, 360)     # where the young woman stands (stage), and the drop target `man` with her
+THREAT_NEAR = (900, 420)
+
+
+def young_woman(b, dress="#e86aa6", hair="#6b3a1a"):
+    head = b.shape("head", 70, 76, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    hair_s = b.shape("hair", 84, 46, hair, kind="ellipse")
+    dress_s = b.shape("dress", 120, 170, dress, line="#39424f", r=36)
+    return b.symbol("woman", {"frames": 1, "children": [child("dress", dress_s, 0, 60), child("hair", hair_s, 0, -62),
+                                                         child("head", head, 0, -44)]})
+
+
+def woman_scenes(b, woman, threat, lengths, labels, props, threat_from=(1160, 420)):
+    """The five sub-clips of AnimUI: a1 the intro (the threat comes near, she calls for help), a2 and a3
+    the failure reactions, a4 the rescue, a5 the time-out. lengths: frames of a1..a5; labels: the inner
+    labels of each (a1's include a1, a2 and a3, its waiting pose on its last frame); props: the drawing of
+    the object each of a2, a3 and a4 shows beside her."""
+    help_b, oh_no, saved, late = (bubble(b, t) for t in ("lv_help", "lv_oh_no", "lv_saved", "lv_too_late"))
+    glow = b.shape("glow", 300, 300, "#557ed36b", kind="ellipse")
+    wx, wy = WOMAN
+    nx, ny = THREAT_NEAR
+    n1, n2, n3, n4, n5 = lengths
+    say_at = dict(labels[0]).get("a", 15)
+    intro = subclip(b, "a1", n1, labels[0], [
+        child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n1 // 2, wx - 10, wy), (n1 - 1, wx, wy))),
+        child("threat", threat, *threat_from, keys=keyframes((1, *threat_from), (n1 - 1, nx, ny))),
+        child("say", help_b, wx, 170, frames=[say_at, n1 - 1]),
+    ])
+
+    def failure(name, n, prop):
+        return subclip(b, name, n, labels[int(name[1]) - 1], [
+            child("prop", prop, wx + 110, wy, frames=[1, max(2, n // 2)]),
+            child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n // 3, wx, wy),
+                                                           (n - 1, wx - 40, wy + 60, {"rotation": -70}))),
+            child("threat", threat, nx, ny, keys=keyframes((1, nx, ny), (n - 1, wx + 140, ny,
+                                                                       {"scaleX": 1.2, "scaleY": 1.2}))),
+            child("say", oh_no, wx, 170, frames=[max(2, n // 4), n]),
+        ])
+    rescue = subclip(b, "a4", n4, labels[3], [
+        child("glow", glow, wx, wy, frames=[n4 // 4, n4], keys=keyframes((n4 // 4, wx, wy, {"scaleX": 0.2, "scaleY": 0.2}),
+                                                                           (n4 // 2, wx, wy, {"scaleX": 1, "scaleY": 1}))),
+        child("prop", props[2], wx + 110, wy, keys=keyframes((1, wx + 110, wy), (n4 // 3, nx - 60, ny))),
+        child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n4 // 2, wx, wy - 50), (n4 - 1, wx, wy))),
+        child("threat", threat, nx, ny, keys=keyframes((1, nx, ny), (n4 // 3, nx, ny),
+                                                       (n4 * 2 // 3, nx + 80, ny + 30,
+                                                        {"scaleX": 0.4, "scaleY": 0.4, "alpha": 0.2}))),
+        child("say", saved, wx, 170, frames=[n4 // 3, n4]),
+    ])
+    timeout = subclip(b, "a5", n5, labels[4], [
+        child("threat", threat, nx, ny, keys=keyframes((1, nx, ny), (n5 // 2, wx + 90, ny))),
+        child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n5 // 2, wx, wy),
+                                                     (n5 - 1, wx - 60, wy + 80, {"rotation": -90}))),
+        child("say", late, wx, 170, frames=[2, n5]),
+    ])
+    return character_clip(b, [intro, failure("a2", n2, props[0]), failure("a3", n3, props[1]), rescue, timeout])
+
+
+def caption_clip(b, n, text_id, w=460, h=80, size=30, color="#222222"):
+    """A caption that a caption cue sets: one frame per language key, labelled with the key as the
+    language table spells it, resting on its first frame until the cue sends it to the player's."""
+    return plain_caption(b.p, b.name(n), text_id, w, h, size, color)
+
+
+def young_boy(b):
+    """The boy of the first world's boy levels, one symbol."""
+    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    shirt = b.shape("boy_shirt", 100, 140, "#4f7cff", line="#1c2a6b", r=26)
+    cap = b.shape("boy_cap", 70, 24, "#e8344e", r=10)
+    return b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40),
+                                                       child("cap", cap, 0, -70)]})
+
+
+# The voices of the characters, the same tune in every level that names them.
+VOICES = {
+    "ohno": ("triangle", [700, 560, 470], 150, 0.3),
+    "help": ("sine", [880, 660, 880, 660], 140, 0.35),
+    "Girlcry": ("saw", [700, 600, 500], 160, 0.3),
+    "ohnoGirl": ("triangle", [660, 520, 440], 150, 0.3),
+    "ohgodgirl": ("triangle", [740, 590, 740, 470], 130, 0.3),
+    "ohnoboy1": ("triangle", [440, 392, 330], 150, 0.3),
+    "ohnoboy2": ("triangle", [494, 415, 349], 150, 0.3),
+    "ohgodboy": ("triangle", [494, 440, 370], 150, 0.3),
+    "Boycry": ("saw", [392, 330, 262], 170, 0.3),
+    "H_success": ("sine", [523, 659, 784, 1047], 130, 0.35),
+}
+
+
+def first_world_level(b, pkgs, record, anim, objects, sky="#bfe3ff", ground="#e7d3b0", scene=(), walk=None):
+    """The rest of a first-world level file: backdrop, ground, the drop target on the woman, the level
+    clip, the document (the cut-scenes are 3D motion clips), the sounds its record names, the record."""
+    backdrop = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, sky, kind="box", x=0, y=0)})
+    floor = b.shape("floor", W, 220, ground, kind="box", x=0, y=0)
+    targets = [child("man", b.zone("man_zone", 200, 300), *at(*WOMAN))]
+    game = b.level_clip(backdrop, [child("floor", floor, *at(0, 470))] + list(scene), targets, anim,
+                        objects=objects)
+    b.document(game, walk if walk is not None else b.number, True)
+    b.engine_sounds()
+    wanted = {c["sound"] for cues in record["cueTable"].values() for c in cues if "sound" in c}
+    wanted |= {record.get("variants", {}).get("timeoutCry", "")} - {""}
+    for name in sorted(wanted):
+        b.p.sound(name, *VOICES[name])
+    b.p.level = record
+    pkgs[b.p.name] = b.p
+
+
+def voices(b, *names):
+    """The level's cue sounds, by the names its record plays."""
+    for n in names:
+        b.p.sound(n, *VOICES[n])
+
+
+def first_world_record(level, names, outcomes, cues, variants=None):
+    """The record of a first-world level of three objects, all dropped on `man`: `outcomes` lists
+    (object frame, character label) in the order the drop tests them; a4 is the success."""
+    return {
+        "level": level,
+        "world": 1,
+        "strInventoryObject": names_table(names, lang.KEYS),
+        "slotCount": 3,
+        "dropRules": [{"frame": f, "target": "man", "outcome": o} for f, o in outcomes],
+        "winLabel": "a4",
+        "cueTable": cues,
+        "variants": variants or {},
+    }
+
+
+def finish(b, pkgs, game, walk, perspective, record, *voice_names):
+    """The document around the level clip, the engine's and the level's sounds, and the record."""
+    b.document(game, walk, perspective)
+    b.engine_sounds()
+    voices(b, *voice_names)
+    b.p.level = record
+    pkgs[b.p.name] = b.p
+
+
+# The second world's levels share these: the glow-spot layer, the character's cries and a cast of two
+# (the one in danger and what threatens it) whose reactions differ only by their timing.
+
+HELL_SOUNDS = dict(VOICES, **{
+    "Hell_soul": ("sine", [196, 262, 330, 392], 180, 0.35),
+    "ohyeah": ("saw", [330, 294, 262], 160, 0.3),
+    "oh yeah": ("saw", [349, 311, 262], 160, 0.3),
+})
+
+
+def cue_sounds(b, record):
+    """Every sound the record's cues name, beside the engine's own."""
+    b.engine_sounds()
+    for cues in record["cueTable"].values():
+        for cue in cues:
+            if "sound" in cue:
+                b.p.sound(cue["sound"], *HELL_SOUNDS[cue["sound"]])
+
+
+def glow_layer(b, spots):
+    """`Glow` with one spot per entry of {number: stage point}: still on frame 1, pulsing from frame 2,
+    each holding its hidden `wrong` mark. The layer takes no press."""
+    dark = b.shape("spot_dark", 90, 90, "#33ffd36b", line="#66ffd36b", kind="ellipse")
+    lit = b.shape("spot_lit", 90, 90, "#aaffe066", line="#ffffff", kind="ellipse")
+    cross = b.p.add(b.name("wrong_mark"), {"frames": 1, "mouseEnabled": False, "text": {
+        "x": -40, "y": -40, "w": 80, "h": 80, "size": 70, "color": "#ff2020", "bold": True, "field": True,
+        "value": "X"}})
+    spot = b.symbol("spot", {
+        "frames": 12, "actions": {"1": ["stop"], "12": [{"gotoAndPlay": 2}]}, "mouseEnabled": False,
+        "mouseChildren": False,
+        "children": [child("dark", dark, 0, 0, frames=[1, 1]),
+                     child("lit", lit, 0, 0, frames=[2, 12],
+                           keys=[{"frame": 2, "scaleX": 0.8, "scaleY": 0.8}, {"frame": 7, "scaleX": 1, "scaleY": 1},
+                                 {"frame": 12, "scaleX": 0.8, "scaleY": 0.8}]),
+                     child("wrong", cross, 0, 0, visible=False)]})
+    return b.symbol("Glow", {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
+                             "children": [child("glow%d" % n, spot, x, y) for n, (x, y) in sorted(spots.items())]})
+
+
+def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None):
+    """AnimUI for a scene of two: `hero` at its place, `threat` gliding in from the right during the
+    intro. `outcomes` maps a2..a5 to (kind, frames): "win" (the threat flees, the hero jumps), "hurt" (the
+    hero staggers and falls), "grow" (the threat swells over the hero) or "late" (the threat reaches
+    the hero). With `intro_cue` the intro carries the inner label a at that frame."""
+    oh_no, saved, late = (bubble(b, t) for t in ("lv_oh_no", "lv_saved", "lv_too_late"))
+    hx, hy = hero_at
+    tx, ty = threat_at
+    labels = [["a1", 1], ["a2", 40], ["a3", 41]]
+    if intro_cue:
+        labels.insert(1, ["a", intro_cue])
+    clips = [subclip(b, "a1", 41, labels, [
+        child("hero", hero, hx, hy),
+        child("threat", threat, 1200, ty, keys=keyframes((1, 1200, ty), (40, tx, ty))),
+    ])]
+    for name in ("a2", "a3", "a4", "a5"):
+        kind, n = outcomes[name]
+        q = n // 4
+        if kind == "win":
+            kids = [child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (2 * q, hx, hy), (2 * q + 8, hx, hy - 60),
+                                                               (2 * q + 16, hx, hy), (n, hx, hy))),
+                    child("threat", threat, tx, ty, keys=keyframes((1, tx, ty), (q, tx + 20, ty, {"rotation": 10}),
+                                                                   (3 * q, 1380, ty - 80, {"scaleX": 0.5, "scaleY": 0.5,
+                                                                                           "rotation": 40}))),
+                    child("say", saved, hx, 170, frames=[2 * q, n])]
+        elif kind == "hurt":
+            kids = [child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (q, hx - 10, hy), (2 * q, hx + 10, hy),
+                                                               (3 * q, hx - 40, hy + 50, {"rotation": -60}))),
+                    child("threat", threat, tx, ty),
+                    child("say", oh_no, hx, 170, frames=[q, n])]
+        elif kind == "grow":
+            kids = [child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (3 * q, hx, hy + 20, {"rotation": 15}))),
+                    child("threat", threat, tx, ty, keys=keyframes((1, tx, ty), (3 * q, tx - 80, ty,
+                                                                                 {"scaleX": 1.4, "scaleY": 1.4}))),
+                    child("say", oh_no, hx, 170, frames=[q, n])]
+        else:
+            kids = [child("threat", threat, tx, ty, keys=keyframes((1, tx, ty), (2 * q, hx + 150, ty))),
+                    child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (2 * q, hx, hy),
+                                                               (3 * q, hx - 40, hy + 60, {"rotation": -80}))),
+                    child("say", late, hx, 170, frames=[q, n])]
+        clips.append(subclip(b, name, n, [], kids))
+    return character_clip(b, clips)
+
+
+def hell_level(b, record, cast, objects, scene, targets, spots, backdrop="#3a0a0a", walk=None):
+    """A second-world level file: backdrop, scene, target zones {name: (stage point, w, h)}, the cast's
+    AnimUI, the glow spots, the objects and every cue sound."""
+    back = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, backdrop, kind="box", x=0, y=0)})
+    zones = [child(name, b.zone(name + "_zone", w, h), *at(*p)) for name, (p, w, h) in sorted(targets.items())]
+    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects)
+    b.document(game, walk or record["level"], False)
+    cue_sounds(b, record)
+    b.p.level = record
+
+
+def boy(b, shirt, line, cap=None):
+    """The boy in danger: a head over a shirt of the level's colours, with a cap when one is given."""
+    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
+    body = b.shape("boy_shirt", 100, 140, shirt, line=line, r=26)
+    kids = [child("shirt", body, 0, 60), child("head", head, 0, -40)]
+    if cap:
+        kids.append(child("cap", b.shape("boy_cap", 70, 24, cap, r=10), 0, -70))
+    return b.symbol("boy", {"frames": 1, "children": kids})

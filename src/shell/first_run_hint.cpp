@@ -1,0 +1,59 @@
+// The first-run hint overlay and the gift countdown over a running level: what the shell lays over
+// a screen must leave the screen's own controls and panels to the player.
+
+#include "level_api/level_access.h"
+#include "shell/shell.h"
+
+namespace qv::shell {
+
+namespace {
+const int kHintTapKey = 0;
+const int kGiftGateKey = 0;
+} // namespace
+
+void Shell::clearFirstRunHint() {
+    rt::ClipRef hint = doc_ ? doc_->child("Tutorial") : nullptr;
+    if (!hint) return;
+    hint->removeEventListener(rt::ev::Click, &kHintTapKey);
+    hint->mouseEnabled = false;
+    hint->gotoAndStop(1);
+}
+
+void Shell::firstRunHintWaitsForTap() {
+    rt::ClipRef hint = doc_ ? doc_->child("Tutorial") : nullptr;
+    if (!hint) return;
+    hint->stop();
+    // The overlay's veil on this frame takes the tap, so that nothing beneath reacts to it.
+    hint->mouseEnabled = true;
+    std::weak_ptr<rt::Clip> weak = hint;
+    hint->addEventListener(rt::ev::Click, &kHintTapKey, [weak](rt::PointerEvent&) {
+        rt::ClipRef h = weak.lock();
+        if (!h) return;
+        h->removeEventListener(rt::ev::Click, &kHintTapKey);
+        h->mouseEnabled = false;
+        h->gotoAndStop(5);
+    });
+}
+
+void Shell::keepGiftTimerUnderLevelPanels() {
+    // The countdown's own visibility stays the daily gift's; this only takes it away for as long as a
+    // panel of the level shows, and gives it back afterwards.
+    env_.loop.addTickListener(owner_, &kGiftGateKey, [this, steppedAside = false]() mutable {
+        rt::ClipRef timer = doc_ ? doc_->child("GiftTimer") : nullptr;
+        if (!timer) {
+            steppedAside = false;
+            return;
+        }
+        level_api::LevelAccess* l = doc_->currentLabel() == "game page" ? level() : nullptr;
+        bool panel = l && l->panelShowing();
+        if (panel && timer->visible()) {
+            timer->setVisible(false);
+            steppedAside = true;
+        } else if (!panel && steppedAside) {
+            steppedAside = false;
+            if (doc_->currentLabel() == "game page") timer->setVisible(true);
+        }
+    });
+}
+
+} // namespace qv::shell
