@@ -1,5 +1,6 @@
 #include "runtime/text/json_stream.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -7,75 +8,55 @@
 
 namespace qv::rt {
 
-JsonStream::JsonStream(std::ostream& out, int indent) : out_(out), indent_(indent) {
-    buf_.reserve(kSpill + 4096);
-}
+JsonStream::JsonStream(std::ostream& out, int indent)
+    : out_(out), indent_(indent > 0 ? static_cast<size_t>(indent) : 0), buf_(new char[kBuffer]),
+      pos_(buf_.get()), end_(buf_.get() + kBuffer) {}
 
 JsonStream::~JsonStream() {
     flush();
 }
 
 bool JsonStream::flush() {
-    if (!buf_.empty()) out_.write(buf_.data(), static_cast<std::streamsize>(buf_.size()));
-    buf_.clear();
+    if (pos_ != buf_.get()) out_.write(buf_.get(), pos_ - buf_.get());
+    pos_ = buf_.get();
     return static_cast<bool>(out_);
 }
 
 void JsonStream::newline(size_t depth) {
-    buf_ += '\n';
-    buf_.append(depth * static_cast<size_t>(indent_), ' ');
-}
-
-void JsonStream::separate() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
+    static const std::string spaces(256, ' ');
+    put('\n');
+    for (size_t n = depth * indent_; n;) {
+        size_t k = std::min(n, spaces.size());
+        put(spaces.data(), k);
+        n -= k;
     }
-    if (hasItems_.empty()) return;
-    if (hasItems_.back()) buf_ += ',';
-    hasItems_.back() = true;
-    newline(hasItems_.size());
-}
-
-void JsonStream::key(std::string_view name) {
-    separate();
-    appendJsonString(buf_, name);
-    buf_ += ": ";
-    afterKey_ = true;
-}
-
-void JsonStream::open(char c) {
-    separate();
-    buf_ += c;
-    hasItems_.push_back(false);
-}
-
-void JsonStream::close(char c) {
-    bool items = hasItems_.back();
-    hasItems_.pop_back();
-    if (items) newline(hasItems_.size());
-    buf_ += c;
-    spill();
 }
 
 void JsonStream::integer(int64_t n) {
-    char text[24];
-    auto r = std::to_chars(text, text + sizeof text, n);
-    scalar(std::string_view(text, static_cast<size_t>(r.ptr - text)));
+    separate();
+    room(24);
+    pos_ = std::to_chars(pos_, end_, n).ptr;
 }
 
 void JsonStream::number(double d) {
     if (!std::isfinite(d)) return null();
-    char text[64];
+    separate();
+    room(64);
     // The library's own number text, so that every number reads as it did in its documents.
-    char* end = nlohmann::detail::to_chars(text, text + sizeof text, d);
-    scalar(std::string_view(text, static_cast<size_t>(end - text)));
+    pos_ = nlohmann::detail::to_chars(pos_, end_, d);
 }
 
-void JsonStream::string(std::string_view text) {
-    separate();
-    appendJsonString(buf_, text);
-    spill();
+void JsonStream::text(std::string_view s) {
+    size_t most = quotedSizeAtMost(s.size());
+    if (most <= kBuffer) {
+        room(most);
+        pos_ = quoteJson(pos_, s, Utf8Repair::WholeSequence);
+        return;
+    }
+    std::string quoted;
+    appendJsonString(quoted, s);
+    flush();
+    out_.write(quoted.data(), static_cast<std::streamsize>(quoted.size()));
 }
 
 namespace {
@@ -109,60 +90,71 @@ std::pair<size_t, bool> utf8Sequence(std::string_view s, size_t i) {
 
 } // namespace
 
-void appendJsonString(std::string& out, std::string_view s, Utf8Repair repair) {
+char* quoteJson(char* out, std::string_view s, Utf8Repair repair) {
     static const char* hex = "0123456789abcdef";
-    out += '"';
+    auto put = [&](const char* t, size_t n) {
+        if (n) std::memcpy(out, t, n); // an empty view may have no data at all
+        out += n;
+    };
+    *out++ = '"';
     size_t plain = 0; // start of the run of bytes copied as they are
-    auto copyRun = [&](size_t upTo) { out.append(s.data() + plain, upTo - plain); };
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
             ++i;
             continue;
         }
-        copyRun(i);
+        put(s.data() + plain, i - plain);
         if (c >= 0x80) {
             auto [n, whole] = utf8Sequence(s, i);
             if (whole)
-                out.append(s.data() + i, n);
+                put(s.data() + i, n);
             else
-                out += "\xEF\xBF\xBD";
+                put("\xEF\xBF\xBD", 3);
             i += whole || repair == Utf8Repair::WholeSequence ? n : 1;
             plain = i;
             continue;
         }
         switch (c) {
         case '"':
-            out += "\\\"";
+            put("\\\"", 2);
             break;
         case '\\':
-            out += "\\\\";
+            put("\\\\", 2);
             break;
         case '\b':
-            out += "\\b";
+            put("\\b", 2);
             break;
         case '\f':
-            out += "\\f";
+            put("\\f", 2);
             break;
         case '\n':
-            out += "\\n";
+            put("\\n", 2);
             break;
         case '\r':
-            out += "\\r";
+            put("\\r", 2);
             break;
         case '\t':
-            out += "\\t";
+            put("\\t", 2);
             break;
         default:
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
+            put("\\u00", 4);
+            *out++ = hex[c >> 4];
+            *out++ = hex[c & 0xF];
         }
         ++i;
         plain = i;
     }
-    copyRun(s.size());
-    out += '"';
+    put(s.data() + plain, s.size() - plain);
+    *out++ = '"';
+    return out;
+}
+
+void appendJsonString(std::string& out, std::string_view s, Utf8Repair repair) {
+    size_t at = out.size();
+    out.resize(at + quotedSizeAtMost(s.size()));
+    char* end = quoteJson(out.data() + at, s, repair);
+    out.resize(static_cast<size_t>(end - out.data()));
 }
 
 } // namespace qv::rt
