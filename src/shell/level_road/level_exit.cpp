@@ -85,7 +85,11 @@ void Shell::Control_Fun() {
         l->dragHome();
     }
     panel->setVisible(true);
-    auto page = [this, panel] {
+    // The arrows hold this through their listeners: a weak hold, or the panel would own itself.
+    std::weak_ptr<rt::Clip> weak = panel;
+    auto page = [weak] {
+        rt::ClipRef panel = weak.lock();
+        if (!panel) return;
         int p = panel->currentFrame();
         if (auto n = panel->child("Arr_Btn")) n->setVisible(p < panel->totalFrames());
         if (auto b = panel->child("LArr_Btn")) b->setVisible(p > 1);
