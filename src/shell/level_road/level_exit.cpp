@@ -85,7 +85,8 @@ void Shell::Control_Fun() {
         l->dragHome();
     }
     panel->setVisible(true);
-    // The arrows hold this through their listeners: a weak hold, or the panel would own itself.
+    // The arrows' listeners live on the panel's own children: holding the panel weakly keeps them from
+    // keeping it alive.
     std::weak_ptr<rt::Clip> weak = panel;
     auto page = [weak] {
         rt::ClipRef panel = weak.lock();
