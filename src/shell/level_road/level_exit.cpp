@@ -85,7 +85,9 @@ void Shell::Control_Fun() {
         l->dragHome();
     }
     panel->setVisible(true);
-    auto page = [this, panel] {
+    // The arrows' listeners hold this, and the arrows are the panel's children: a plain pointer, so that
+    // the panel does not keep itself alive through its own children.
+    auto page = [panel = panel.get()] {
         int p = panel->currentFrame();
         if (auto n = panel->child("Arr_Btn")) n->setVisible(p < panel->totalFrames());
         if (auto b = panel->child("LArr_Btn")) b->setVisible(p > 1);
