@@ -189,17 +189,17 @@ def common_ui():
                                     "text": {"x": -100, "y": -25, "w": 200, "h": 50, "size": 26,
                                              "color": "#ffffff"},
                                     "behaviour": "ClickThroughCaption"})
-    # The coin and time pop-ups rise over dark and red scenes alike: light figures on a dark plate.
+    # The coin and time pop-ups rise over dark and red scenes alike: light figures on a dark plate. At
+    # rest on frame 1 the plate is not seen; a pop plays from there and shows it from frame 2 on.
     p.add("numtext1_sym", {"frames": 1, "shape": box(110, 50, "#e0140a0a", "#ffe066", r=18),
                            "mouseEnabled": False, "mouseChildren": False,
                            "children": [child("txt", text_field(p, "pop_txt", 100, 46, 34, "#fff1a8",
                                                                 "", bold=True))]})
+    POP_KEYS = [{"frame": 1, "y": 0, "alpha": 0}, {"frame": 2, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}]
     p.add("numtext", {"frames": 15, "behaviour": "HudPopup",
-                      "children": [child("numtext1", "numtext1_sym",
-                                         keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
+                      "children": [child("numtext1", "numtext1_sym", keys=POP_KEYS)]})
     p.add("Time_Txt", {"frames": 15, "behaviour": "HudPopup",
-                       "children": [child("Txt", "numtext1_sym",
-                                          keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
+                       "children": [child("Txt", "numtext1_sym", keys=POP_KEYS)]})
     p.add("press_target", {"frames": 1, "behaviour": "PressTarget", "shape": box(100, 100, "#00000000")})
     return p
 
