@@ -130,12 +130,12 @@ TEST(Levels8To13, TheDocumentSetsItsOwnProjectionOrNone) {
         EXPECT_EQ(d->WalkThrough_url_no, s.walk);
         run.handOver();
         // On the document's own transform, never the stage's.
-        EXPECT_EQ(run.doc->perspective.set, s.perspective);
-        EXPECT_FALSE(run.stage.root()->perspective.set);
+        EXPECT_EQ(run.doc->perspective().set, s.perspective);
+        EXPECT_FALSE(run.stage.root()->perspective().set);
         if (s.perspective) {
-            EXPECT_DOUBLE_EQ(run.doc->perspective.fieldOfView, 100.925968);
-            EXPECT_EQ(run.doc->perspective.centerX, 640);
-            EXPECT_EQ(run.doc->perspective.centerY, 324);
+            EXPECT_DOUBLE_EQ(run.doc->perspective().fieldOfView, 100.925968);
+            EXPECT_EQ(run.doc->perspective().centerX, 640);
+            EXPECT_EQ(run.doc->perspective().centerY, 324);
         }
     }
 }

@@ -85,9 +85,12 @@ void Shell::Control_Fun() {
         l->dragHome();
     }
     panel->setVisible(true);
-    // The arrows' listeners hold this, and the arrows are the panel's children: a plain pointer, so that
-    // the panel does not keep itself alive through its own children.
-    auto page = [panel = panel.get()] {
+    // The arrows' listeners live on the panel's own children: holding the panel weakly keeps them from
+    // keeping it alive.
+    std::weak_ptr<rt::Clip> weak = panel;
+    auto page = [weak] {
+        rt::ClipRef panel = weak.lock();
+        if (!panel) return;
         int p = panel->currentFrame();
         if (auto n = panel->child("Arr_Btn")) n->setVisible(p < panel->totalFrames());
         if (auto b = panel->child("LArr_Btn")) b->setVisible(p > 1);
