@@ -63,12 +63,22 @@ int fromJson(const std::string& in, const std::string& out) {
 
 } // namespace
 
+const char* const kUsage = "usage: quorvane-save to-json FILE | quorvane-save from-json IN.json OUT";
+
 int main(int argc, char** argv) {
     try {
         std::string command = argc > 1 ? argv[1] : "";
+        if (command == "--help" || command == "-h") {
+            std::cout << kUsage << "\n";
+            return 0;
+        }
+        if (command.size() > 1 && command[0] == '-') {
+            std::cerr << "quorvane-save: unknown option " << command << "\n" << kUsage << "\n";
+            return 2;
+        }
         if (command == "to-json" && argc == 3) return toJson(argv[2]);
         if (command == "from-json" && argc == 4) return fromJson(argv[2], argv[3]);
-        return failure("usage: quorvane-save to-json FILE | quorvane-save from-json IN.json OUT");
+        return failure(kUsage);
     } catch (const std::exception& e) {
         return failure(e.what());
     }

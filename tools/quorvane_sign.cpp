@@ -9,20 +9,21 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
 #include "runtime/net/signature.h"
+#include "runtime/storage/atomic_file.h"
 
 namespace {
 
+// Keys are a few dozen bytes and level files a few megabytes.
+constexpr size_t kMaxInput = size_t{64} << 20;
+
 bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    qv::rt::FileContent file = qv::rt::readWholeFile(path, kMaxInput);
+    if (!file.ok()) return false;
+    out.assign(file.bytes.begin(), file.bytes.end());
     return true;
 }
 
@@ -51,9 +52,20 @@ int fail(const std::string& msg) {
 
 } // namespace
 
+const char* const kUsage =
+    "usage: quorvane-sign keygen SECRET PUBLIC | sign SECRET FILE | verify PUBLIC FILE\n";
+
 int main(int argc, char** argv) {
     using namespace qv::rt;
     std::string cmd = argc > 1 ? argv[1] : "";
+    if (cmd == "--help" || cmd == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (cmd.size() > 1 && cmd[0] == '-') {
+        std::fprintf(stderr, "quorvane-sign: unknown option %s\n%s", cmd.c_str(), kUsage);
+        return 2;
+    }
     if (cmd == "keygen" && argc == 4) {
         auto kp = generateEd25519KeyPair();
         if (!kp) return fail("no key pair could be made");
@@ -90,7 +102,6 @@ int main(int argc, char** argv) {
         std::cout << "ok\n";
         return 0;
     }
-    std::fprintf(stderr,
-                 "usage: quorvane-sign keygen SECRET PUBLIC | sign SECRET FILE | verify PUBLIC FILE\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }

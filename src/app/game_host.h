@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string settingsFile; // content/settings.json unless given
     std::string contentDir;   // the installed content packages
     std::string scriptFile;   // headless: commands, "-" or empty for standard input
+    bool help = false;        // --help: the usage, and nothing else
 };
 
 class GameHost {

@@ -439,6 +439,11 @@ bool LevelController::panelShowing() const {
     if (gameMc_ && gameMc_->currentLabel() == "cong") return true;
     for (const rt::ClipRef* c : {&LevelPanel, &Failmsg, &TryPanel, &TryAgain, &mcGameCong, &mcSettings_})
         if (up(*c)) return true;
+    // A tutorial's pages stand between its idle first frame and its empty last one.
+    if (record_ && record_->variants.tutorial && gameMc_) {
+        rt::ClipRef t = gameMc_->child("Tutorial");
+        if (up(t) && t->currentFrame() > 1 && t->currentFrame() < t->totalFrames()) return true;
+    }
     return false;
 }
 

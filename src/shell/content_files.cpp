@@ -22,8 +22,22 @@ void Shell::startLoad(const std::string& name, bool panel) {
         }
     });
     raw->onError([this, name](const rt::LoadError& e) {
-        // Installed files: a failure is a broken installation. The chain stays on frame 8.
-        trace("content file " + name + " failed: " + e.message);
+        // Installed files: a failure is a broken installation. The chain stays on frame 8 and says so,
+        // rather than leave the player before the logo with no word.
+        std::string reason = e.message;
+        if (reason.rfind(name + ": ", 0) == 0) reason.erase(0, name.size() + 2);
+        while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
+            reason.pop_back();
+        for (char& c : reason)
+            if (c == '\n') c = ';';
+        std::string what =
+            "cannot load the content file " + name + ".qpk from " + env_.contentDir + ": " + reason;
+        trace(what);
+        if (auto notice = docChild("startFail")) {
+            notice->setText("The game cannot start: it is not installed completely.\n" + what);
+            notice->setVisible(true);
+        }
+        if (env_.installationBroken) env_.installationBroken(what);
     });
     raw->load(name, sndAD_);
     loaders_.push_back(std::move(loader));

@@ -45,6 +45,9 @@ struct ShellEnv {
     // program puts the engine's own check here.
     std::function<std::vector<std::string>(const rt::Package&, const rt::ClassDomain&, int level)>
         checkLevelFile = {};
+    // A content file installed with the program could not be loaded: the installation is broken and
+    // the game cannot go on. Gets one line naming the file and the reason.
+    std::function<void(const std::string&)> installationBroken = {};
 };
 
 } // namespace qv::shell

@@ -260,14 +260,14 @@ def dialog(q, name, w, h, children, fill="#1c2f4f", line="#8fd3ff"):
 
 
 def upload_indicator(q):
-    arrow = q.add("cs_arrow", {"frames": 1, "shape": box(16, 30, "#ffffff", kind="box")})
+    arrow = q.add("cs_arrow", {"frames": 1, "shape": box(12, 22, "#ffffff", kind="box")})
     mc = q.add("cs_save_anim", {"frames": 16, "actions": {"1": ["stop"]},
                                 "children": [child("arrow", arrow, 0, 0,
-                                                   keys=[{"frame": 1, "y": 4, "alpha": 1},
-                                                         {"frame": 2, "y": 10, "alpha": 0.3},
-                                                         {"frame": 16, "y": -14, "alpha": 1}])]})
+                                                   keys=[{"frame": 1, "y": 3, "alpha": 1},
+                                                         {"frame": 2, "y": 8, "alpha": 0.3},
+                                                         {"frame": 16, "y": -10, "alpha": 1}])]})
     return q.add("saveMc_sym", {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
-                                "shape": box(110, 70, "#2f6fb5", "#ffffff", r=30),
+                                "shape": box(90, 50, "#2f6fb5", "#ffffff", r=22),
                                 "children": [child("mc", mc, 0, 0)]})
 
 
@@ -393,9 +393,9 @@ def leaderboard_view(q):
 def build(pkgs):
     q = pkgs["Quorvane"]
     leaderboard_view(q)
-    # The indicator rests just off the right edge and slides in while an upload runs, low in the corner
-    # where no screen has a control.
-    add_doc_child(pkgs, child("saveMc", upload_indicator(q), 1346.25, 712, frames=EVERY), layer="popup")
+    # The indicator rests just off the right edge and slides in while an upload runs, in the strip under
+    # the lowest controls of every screen (the map's world button ends at y 705).
+    add_doc_child(pkgs, child("saveMc", upload_indicator(q), 1346.25, 738, frames=EVERY), layer="popup")
     add_doc_child(pkgs, child("loginpopup", login_popup(q), 640, 384, frames=EVERY, visible=False), layer="popup")
     add_doc_child(pkgs, child("RT_POP", retrieve_popup(q), 640, 384, frames=EVERY, visible=False), layer="popup")
     add_doc_child(pkgs, child("SYNC_POP", sync_popup(q), 640, 384, frames=EVERY, visible=False), layer="popup")

@@ -83,6 +83,8 @@ def shell_library():
     # Small and tight in the corners, clear of the frames of the full-screen pages.
     text_field(p, "version_text", 260, 18, 14, "#c8d4ff", align="right")
     text_field(p, "debug_text", 600, 200, 14, "#ff8080", align="left")
+    # What a broken installation says on the logo, left of the start-up promotion's corner.
+    text_field(p, "start_fail_text", 940, 200, 26, "#ffd0d0")
     p.add("reset_btn_sym", {"frames": 1, "shape": box(90, 40, "#552222", "#ff8080", r=8),
                             "children": [child("t", text_field(p, "reset_label", 80, 30, 16, "#ffffff", "reset"))]})
 
@@ -106,6 +108,7 @@ def shell_library():
         child("bg0", "bg_startup", 0, 0, frames=[1, 8]),
         child("bg1", "bg_menu", 0, 0, frames=[9, 15]),
         child("Dwk", "Dwk", 0, 0, frames=[1, 8]),
+        child("startFail", "start_fail_text", 520, 540, frames=[1, 8], visible=False),
         child("MC", "holder", 0, 0, frames=every),
         child("titlemc", "holder", 0, 0, frames=9),
         child("earnmc1", "holder", 0, 0, frames=screens),
@@ -189,17 +192,18 @@ def common_ui():
                                     "text": {"x": -100, "y": -25, "w": 200, "h": 50, "size": 26,
                                              "color": "#ffffff"},
                                     "behaviour": "ClickThroughCaption"})
-    # The coin and time pop-ups rise over dark and red scenes alike: light figures on a dark plate.
-    p.add("numtext1_sym", {"frames": 1, "shape": box(110, 50, "#e0140a0a", "#ffe066", r=18),
-                           "mouseEnabled": False, "mouseChildren": False,
+    # The coin and time pop-ups rise over dark and red scenes alike: light figures on a dark plate. The
+    # plate stands on the frames of the rise only, so that a pop-up at rest shows nothing.
+    p.add("numtext1_sym", {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
                            "children": [child("txt", text_field(p, "pop_txt", 100, 46, 34, "#fff1a8",
                                                                 "", bold=True))]})
-    p.add("numtext", {"frames": 15, "behaviour": "HudPopup",
-                      "children": [child("numtext1", "numtext1_sym",
-                                         keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
-    p.add("Time_Txt", {"frames": 15, "behaviour": "HudPopup",
-                       "children": [child("Txt", "numtext1_sym",
-                                          keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}])]})
+    plate = shape_symbol(p, "pop_plate", 110, 50, "#e0140a0a", line="#ffe066", mouseEnabled=False)
+    rise = [{"frame": 1, "y": 0, "alpha": 1}, {"frame": 15, "y": -60, "alpha": 0}]
+    plate_rise = [{"frame": 2, "y": -60 / 14, "alpha": 13 / 14}, {"frame": 15, "y": -60, "alpha": 0}]
+    for name, inner in (("numtext", "numtext1"), ("Time_Txt", "Txt")):
+        p.add(name, {"frames": 15, "behaviour": "HudPopup",
+                     "children": [child("plate", plate, frames=[2, 15], keys=plate_rise),
+                                  child(inner, "numtext1_sym", keys=rise)]})
     p.add("press_target", {"frames": 1, "behaviour": "PressTarget", "shape": box(100, 100, "#00000000")})
     return p
 

@@ -18,6 +18,11 @@ bool parseOptions(int argc, char** argv, LaunchOptions& o, std::string* error) {
                 return false;
             }
             out = argv[++i];
+            // An empty path would silently mean the current folder, or the default.
+            if (out.empty()) {
+                *error = a + " needs a path, not an empty text";
+                return false;
+            }
             return true;
         };
         if (a == "--headless")
@@ -31,8 +36,8 @@ bool parseOptions(int argc, char** argv, LaunchOptions& o, std::string* error) {
         } else if (a == "--script") {
             if (!value(o.scriptFile)) return false;
         } else if (a == "--help" || a == "-h") {
-            *error = "options";
-            return false;
+            o.help = true;
+            return true;
         } else {
             *error = "unknown option " + a;
             return false;

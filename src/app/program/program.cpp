@@ -1,10 +1,11 @@
 #include "app/program/program.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "app/headless/headless_driver.h"
@@ -26,6 +27,7 @@
 #include "runtime/net/curl_web_client.h"
 #include "runtime/net/link_opener.h"
 #include "runtime/net/scripted_web_client.h"
+#include "runtime/storage/atomic_file.h"
 #include "runtime/storage/storage_dir.h"
 #include "runtime/text/json_writer.h"
 #include "shell/shell.h"
@@ -35,6 +37,9 @@
 namespace qv::app {
 
 namespace {
+
+// A script drives a session by hand or from a test: some thousands of lines at most.
+constexpr size_t kMaxScriptBytes = 4u << 20;
 
 // The store's own link form (market://details?id=...) may leave the game besides web and mail links.
 const std::vector<std::string> kStoreSchemes{"market"};
@@ -74,7 +79,8 @@ class Program final : public GameHost {
                             &outside_.ads, &outside_.analytics, &outside_.push, &games_,
                             [this](const rt::Package& pkg, const rt::ClassDomain& d, int level) {
                                 return level_engine::checkLevelFile(pkg, d, level, variants_.get());
-                            }},
+                            },
+                            [this](const std::string& what) { installationBroken(what); }},
             state_);
         // The game services' leaderboard view is drawn from the program's own library.
         games_.setViewHost(&stage_, [this](std::string_view symbol) { return shell_->getClass(symbol); });
@@ -86,6 +92,8 @@ class Program final : public GameHost {
     }
 
     bool start(std::string* error) { return shell_->start(error); }
+    // The run ends with a failure: a shipped content file could not be loaded.
+    bool broken() const { return broken_; }
 
     rt::EventLoop& loop() override { return loop_; }
     rt::Stage& stage() override { return stage_; }
@@ -106,6 +114,14 @@ class Program final : public GameHost {
     std::string service(const std::vector<std::string>& args) override { return scripts_.apply(args); }
 
   private:
+    void installationBroken(const std::string& what) {
+        std::fprintf(stderr, "quorvane: %s\n", what.c_str());
+        broken_ = true;
+        // Without a window nobody reads the notice: the run ends now. A window stays, with the notice
+        // on it, until the player closes it.
+        if (options_.headless) app_.exit();
+    }
+
     rt::WebClient& web() { return options_.headless ? static_cast<rt::WebClient&>(scripted_) : curl_; }
 
     LaunchOptions options_;
@@ -124,6 +140,7 @@ class Program final : public GameHost {
     rt::StandInGames games_;
     std::unique_ptr<shell::Shell> shell_;
     ServiceScripts scripts_;
+    bool broken_ = false;
 };
 
 } // namespace
@@ -135,29 +152,50 @@ int runProgram(int argc, char** argv) {
         std::fprintf(stderr, "quorvane: %s\n%s", error.c_str(), usageText());
         return 2;
     }
+    if (o.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
     rt::StorageDir dir = rt::openStorageDir(o.dataDir);
     if (!dir.ok()) {
         std::fprintf(stderr, "quorvane: %s\n", dir.error.c_str());
         return 1;
     }
     state::Settings settings;
-    if (!state::loadSettings(o.settingsFile, settings, &error)) {
+    std::vector<std::string> warnings;
+    if (!state::loadSettings(o.settingsFile, settings, &error, &warnings)) {
         std::fprintf(stderr, "quorvane: %s\n", error.c_str());
-        return 1;
+        return 2;
+    }
+    for (const std::string& w : warnings)
+        std::fprintf(stderr, "quorvane: %s\n", w.c_str());
+    // The script is read whole before the game starts, so that a script that cannot be read runs
+    // nothing at all.
+    std::string scriptText;
+    bool fromStdin = o.scriptFile.empty() || o.scriptFile == "-";
+    if (o.headless && !fromStdin) {
+        rt::FileContent script = rt::readWholeFile(o.scriptFile, kMaxScriptBytes);
+        if (!script.ok()) {
+            std::fprintf(stderr, "quorvane: script %s\n", script.error.c_str());
+            return 2;
+        }
+        scriptText.assign(script.bytes.begin(), script.bytes.end());
     }
     Program program(o, std::move(settings), dir.path.string());
     if (!program.start(&error)) {
         std::fprintf(stderr, "quorvane: %s\n", error.c_str());
         return 1;
     }
-    if (!o.headless) return runWindow(program);
-    if (o.scriptFile.empty() || o.scriptFile == "-") return runHeadless(program, std::cin);
-    std::ifstream script(o.scriptFile);
-    if (!script) {
-        std::fprintf(stderr, "quorvane: cannot read script %s\n", o.scriptFile.c_str());
-        return 1;
+    int rc = 0;
+    if (!o.headless) {
+        rc = runWindow(program);
+    } else if (fromStdin) {
+        rc = runHeadless(program, std::cin);
+    } else {
+        std::istringstream script(scriptText);
+        rc = runHeadless(program, script);
     }
-    return runHeadless(program, script);
+    return program.broken() ? 1 : rc;
 }
 
 } // namespace qv::app
