@@ -85,7 +85,10 @@ void Shell::Control_Fun() {
         l->dragHome();
     }
     panel->setVisible(true);
-    auto page = [this, panel] {
+    // The panel's own buttons keep this: a weak hold, or the panel would keep itself alive.
+    auto page = [weak = std::weak_ptr<rt::Clip>(panel)] {
+        rt::ClipRef panel = weak.lock();
+        if (!panel) return;
         int p = panel->currentFrame();
         if (auto n = panel->child("Arr_Btn")) n->setVisible(p < panel->totalFrames());
         if (auto b = panel->child("LArr_Btn")) b->setVisible(p > 1);
