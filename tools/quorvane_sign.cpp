@@ -9,20 +9,21 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
 #include "runtime/net/signature.h"
+#include "runtime/storage/atomic_file.h"
 
 namespace {
 
+// Keys are a few dozen bytes and level files a few megabytes.
+constexpr size_t kMaxInput = size_t{64} << 20;
+
 bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    qv::rt::FileContent file = qv::rt::readWholeFile(path, kMaxInput);
+    if (!file.ok()) return false;
+    out.assign(file.bytes.begin(), file.bytes.end());
     return true;
 }
 

@@ -7,6 +7,9 @@
 namespace qv::level_engine {
 
 void LevelController::Breakcall_Fun() {
+    // A drag that the time-out let go on ends here without an outcome: the object goes home before the
+    // rebuild takes every slot's home from where its object stands.
+    upFun1();
     playFrom(hud("Life_Break"), 2);
     playsound("failure");
     if (level_api::ShellAccess* s = shell()) {

@@ -97,7 +97,7 @@ void LevelController::boosterOff() {
 
 void LevelController::clearSlotFilters() {
     for (int k = 1; k <= inventaryitemcount; ++k)
-        if (rt::ClipRef bg = slotBackground(k)) bg->filters().clear();
+        if (rt::ClipRef bg = slotBackground(k)) bg->setFilters({});
 }
 
 int LevelController::slotOf(const rt::Clip& object) const {
@@ -133,7 +133,7 @@ void LevelController::downFun(rt::Clip& object) {
     myBlur.alpha = 1;
     myBlur.blurX = myBlur.blurY = 2;
     if (record_->variants.dragSlotGlow)
-        if (rt::ClipRef bg = slotBackground(slotOf(object))) bg->filters() = {myBlur};
+        if (rt::ClipRef bg = slotBackground(slotOf(object))) bg->setFilters({myBlur});
     globalMc = object.shared_from_this();
     CFrameL = object.currentFrame();
     if (record_->glowSpots) lightSpots(CFrameL);

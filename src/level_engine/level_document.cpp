@@ -22,10 +22,12 @@ void LevelDocument::attached(rt::Clip& self) {
         // The cut-scenes of these levels are 3D motion clips, drawn with the level's own projection.
         self.addEventListener(rt::ev::AddedToStage, this, [doc](rt::PointerEvent& e) {
             if (e.target != doc) return;
-            doc->perspective.set = true;
-            doc->perspective.fieldOfView = kFieldOfView;
-            doc->perspective.centerX = kCentreX;
-            doc->perspective.centerY = kCentreY;
+            rt::Perspective p;
+            p.set = true;
+            p.fieldOfView = kFieldOfView;
+            p.centerX = kCentreX;
+            p.centerY = kCentreY;
+            doc->setPerspective(p);
         });
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/text/json_reader.h"
 #include "runtime/text/json_writer.h"
 #include "state/languages.h"
+#include "state/save_io.h"
 #include "state/shell_state.h"
 
 namespace qv::svc {
@@ -206,7 +207,8 @@ void checkLanguage(const rt::Value& out) {
 } // namespace
 
 bool isAdoptable(const rt::Value& record) {
-    return record.isObject() && !record.get("tcoin").isNullish();
+    // What would not write back as it was read would be saved damaged and never upload again.
+    return record.isObject() && !record.get("tcoin").isNullish() && state::io::writesBackAsRead(record);
 }
 
 rt::Value sanitizeCloudRecord(const rt::Value& parsed) {

@@ -17,7 +17,7 @@ namespace qv::svc {
 rt::Value cloudRecordFromText(std::string_view text);
 // The same for a value that has been parsed already.
 rt::Value sanitizeCloudRecord(const rt::Value& parsed);
-// A record that may replace the local one: it holds `tcoin`.
+// A record that may replace the local one: it holds `tcoin`, and it can be written back as it is.
 bool isAdoptable(const rt::Value& record);
 
 // The main save record as the snapshot carries it: JSON text in UTF-8, no length prefix, no byte-order

@@ -170,8 +170,9 @@ void CoinShop::checkYouHaveEnoughCoins() {
     if (f.sselectedState == kHintWaits || f.sselectedState == kHintWaitsFromPanel) {
         if (f.totalCoins >= Hints::REQUIRED_HINT_PUZZLE_COINS) {
             f.sselectedState = 0;
-            if (eco.hints) eco.hints->HintupdatePanel();
-            showCoinsPanel(false);
+            // The shop closes for a purchase that goes on; a hint dropped meanwhile leaves it open, to be
+            // closed by the player, whose close lets the countdown go again.
+            if (eco.hints && eco.hints->HintupdatePanel()) showCoinsPanel(false);
         }
     } else if (f.sselectedState == kHeartWaits) {
         if (f.totalCoins >= kHeartPrice) {

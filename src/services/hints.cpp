@@ -97,7 +97,7 @@ void Hints::reduceHint(std::function<void(bool)> callback, int level, int object
     if (callback) callback(true);
 }
 
-void Hints::HintupdatePanel() {
+bool Hints::HintupdatePanel() {
     state::ShellFields& f = host_.state().f;
     // Only in the attempt it was asked in, while the bar is in play: never on the completion panel,
     // under the lose panel or in a later attempt, where it would spend coins the player did not mean to.
@@ -106,10 +106,11 @@ void Hints::HintupdatePanel() {
     if (!HintfunSuccess || !host_.levelLoaded() || f.walkNO != level_ || host_.levelAttempt() != attempt_ ||
         !inPlay) {
         dropPending();
-        return;
+        return false;
     }
     std::function<void(bool)> cb = HintfunSuccess;
     deductHintPuzzleCoins(std::move(cb), level_, HpuzzNo, BZoomID);
+    return true;
 }
 
 void Hints::mcHintPuzzleAction(const rt::PointerEvent& e) {

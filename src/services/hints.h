@@ -23,9 +23,9 @@ class Hints {
     void HintdeductCoins();
     // The booster asks with a paid key: granted at once.
     void reduceHint(std::function<void(bool)> callback, int level, int objects, int from);
-    // After a video reward lifted the balance: the waiting request runs again, for the level that
-    // asked only while that level is still the one playing.
-    void HintupdatePanel();
+    // After a video reward lifted the balance: the waiting request runs again, for the level and the
+    // attempt that asked only while that attempt is still in play. False when it was dropped instead.
+    bool HintupdatePanel();
     // A click inside the hint panel.
     void mcHintPuzzleAction(const rt::PointerEvent& e);
     // A purchase waiting for coins belongs to the level it was made in: leaving that level drops it.

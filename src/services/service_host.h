@@ -109,10 +109,10 @@ class ServiceHost {
     virtual void recountLevels() {} // the leaderboard counts from the completion map
     virtual void leaveLevel() {}    // MainMenu, where MenuVar and LevelVar say
     virtual void mapFillLife() {}   // the level map redraws its hearts
+    virtual void mapLevelCheck() {} // the level map redraws its buttons
     // The coins and hearts were replaced (a cloud record adopted): every display of them in view shows
     // the new values, the running level's HUD too.
     virtual void economyReplaced() {}
-    virtual void mapLevelCheck() {} // the level map redraws its buttons
 };
 
 } // namespace qv::svc

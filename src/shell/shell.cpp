@@ -1,13 +1,13 @@
 #include "shell/shell.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "level_api/level_access.h"
 #include "runtime/content/content_loader.h"
+#include "runtime/content/package_limits.h"
 #include "runtime/content/package_reader.h"
 #include "runtime/events/activity_log.h"
+#include "runtime/storage/atomic_file.h"
 #include "state/languages.h"
 
 namespace qv::shell {
@@ -42,18 +42,17 @@ Shell::~Shell() {
 
 bool Shell::start(std::string* error) {
     std::string path = env_.contentDir + "/" + kOwnLibrary + ".qpk";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    rt::FileContent file = rt::readWholeFile(path, rt::PackageLimits{}.maxBytes);
+    if (!file.ok()) {
         std::error_code ec;
         bool there = std::filesystem::exists(path, ec);
-        if (error)
-            *error = "cannot read the content file " + path + ": " + (there ? "unreadable" : "not found");
+        if (error) *error = "cannot read the content file " + path + ": " + (there ? file.error : "not found");
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     sndAD_ = rt::ClassDomain::make("shell", env_.behaviours);
-    rt::ReadResult r = rt::readPackage(ss.str(), kOwnLibrary, sndAD_.get(), contentRules());
+    rt::ReadResult r =
+        rt::readPackage(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()),
+                        kOwnLibrary, sndAD_.get(), contentRules());
     if (!r.ok()) {
         if (error) {
             *error = "invalid package " + path + ":";

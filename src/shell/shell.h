@@ -163,6 +163,7 @@ class Shell final : public svc::ServiceHost {
     void unloadLevel();
     rt::ClipRef completionPanel(); // the level's mcGameCong
     rt::ClipRef congMc();          // its completion animation
+    int completedLevel() const;    // the level whose completion panel shows
     void showPromotionOnCompletion();
     void displayIncentivizedAd() override; // every rewarded video starts here
     // The help panel's pages.

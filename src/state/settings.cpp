@@ -1,57 +1,96 @@
 #include "state/settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "runtime/storage/atomic_file.h"
 
 namespace qv::state {
 
-bool loadSettings(const std::string& path, Settings& s, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
-        return false;
+namespace {
+
+// The settings are a page of addresses and names; anything near this size is not a settings file.
+constexpr size_t kMaxSettingsBytes = 1u << 20;
+
+struct TextSetting {
+    const char* key;
+    std::string Settings::*field;
+};
+
+struct ListSetting {
+    const char* key;
+    std::vector<std::string> Settings::*field;
+};
+
+const TextSetting kTexts[] = {
+    {"remoteLevelFolder", &Settings::remoteLevelFolder},
+    {"promotionStorage", &Settings::promotionStorage},
+    {"offersFeed", &Settings::offersFeed},
+    {"probeAddress", &Settings::probeAddress},
+    {"adAppId", &Settings::adAppId},
+    {"rewardedUnitId", &Settings::rewardedUnitId},
+    {"leaderboardId", &Settings::leaderboardId},
+    {"storePage", &Settings::storePage},
+    {"developerPage", &Settings::developerPage},
+    {"fallbackPromoLink", &Settings::fallbackPromoLink},
+    {"fallbackPromoName", &Settings::fallbackPromoName},
+    {"fallbackPromoNameCong", &Settings::fallbackPromoNameCong},
+    {"feedbackMailTo", &Settings::feedbackMailTo},
+    {"facebook", &Settings::facebook},
+    {"instagram", &Settings::instagram},
+    {"twitter", &Settings::twitter},
+    {"whatsapp", &Settings::whatsapp},
+    {"levelSigningPublicKey", &Settings::levelSigningPublicKey},
+    {"caFile", &Settings::caFile},
+    {"build", &Settings::build},
+};
+
+const ListSetting kLists[] = {
+    {"feedbackMailCc", &Settings::feedbackMailCc},
+    {"contactPageMailCc", &Settings::contactPageMailCc},
+};
+
+bool refuse(std::string* error, std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+}
+
+} // namespace
+
+bool loadSettings(const std::string& path, Settings& s, std::string* error,
+                  std::vector<std::string>* warnings) {
+    rt::FileContent file = rt::readWholeFile(path, kMaxSettingsBytes);
+    if (!file.ok()) return refuse(error, "settings " + file.error);
+    nlohmann::json j =
+        nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded() || !j.is_object()) return refuse(error, "not a JSON object: " + path);
+
+    // A value of the wrong kind would quietly stand for an empty address: refuse the file instead.
+    Settings read = s;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        bool known = false;
+        for (const TextSetting& t : kTexts) {
+            if (key != t.key) continue;
+            known = true;
+            if (!it->is_string()) return refuse(error, path + ": the setting " + key + " must be text");
+            read.*t.field = it->get<std::string>();
+        }
+        for (const ListSetting& l : kLists) {
+            if (key != l.key) continue;
+            known = true;
+            if (!it->is_array())
+                return refuse(error, path + ": the setting " + key + " must be a list of texts");
+            std::vector<std::string> out;
+            for (auto& e : *it) {
+                if (!e.is_string())
+                    return refuse(error, path + ": the setting " + key + " must be a list of texts");
+                out.push_back(e.get<std::string>());
+            }
+            read.*l.field = std::move(out);
+        }
+        if (!known && warnings) warnings->push_back(path + ": unknown setting " + key + " is ignored");
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        if (error) *error = "not a JSON object: " + path;
-        return false;
-    }
-    auto str = [&](const char* key, std::string& out) {
-        auto it = j.find(key);
-        if (it != j.end() && it->is_string()) out = it->get<std::string>();
-    };
-    str("remoteLevelFolder", s.remoteLevelFolder);
-    str("promotionStorage", s.promotionStorage);
-    str("offersFeed", s.offersFeed);
-    str("probeAddress", s.probeAddress);
-    str("adAppId", s.adAppId);
-    str("rewardedUnitId", s.rewardedUnitId);
-    str("leaderboardId", s.leaderboardId);
-    str("storePage", s.storePage);
-    str("developerPage", s.developerPage);
-    str("fallbackPromoLink", s.fallbackPromoLink);
-    str("fallbackPromoName", s.fallbackPromoName);
-    str("fallbackPromoNameCong", s.fallbackPromoNameCong);
-    str("feedbackMailTo", s.feedbackMailTo);
-    str("facebook", s.facebook);
-    str("instagram", s.instagram);
-    str("twitter", s.twitter);
-    str("whatsapp", s.whatsapp);
-    str("levelSigningPublicKey", s.levelSigningPublicKey);
-    str("caFile", s.caFile);
-    str("build", s.build);
-    auto list = [&](const char* key, std::vector<std::string>& out) {
-        auto it = j.find(key);
-        if (it == j.end() || !it->is_array()) return;
-        out.clear();
-        for (auto& e : *it)
-            if (e.is_string()) out.push_back(e.get<std::string>());
-    };
-    list("feedbackMailCc", s.feedbackMailCc);
-    list("contactPageMailCc", s.contactPageMailCc);
+    s = std::move(read);
     return true;
 }
 

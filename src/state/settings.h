@@ -30,8 +30,10 @@ struct Settings {
     std::string build = "-(64)";       // the build word that picks the offers feed's element
 };
 
-// Reads the settings; unknown keys are ignored, a missing key keeps its default. Returns false with a
-// message when the file cannot be read or parsed.
-bool loadSettings(const std::string& path, Settings& out, std::string* error);
+// Reads the settings; a missing key keeps its default, an unknown one is ignored with a line in
+// `warnings`. Returns false with a message (and `out` unchanged) when the file is no regular file,
+// is larger than a settings file can be, cannot be parsed, or holds a setting of the wrong kind.
+bool loadSettings(const std::string& path, Settings& out, std::string* error,
+                  std::vector<std::string>* warnings = nullptr);
 
 } // namespace qv::state

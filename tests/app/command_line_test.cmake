@@ -1,70 +1,63 @@
-# The three programs as a shell calls them: --help answers on standard output with status 0; an
-# unknown option is named on one line before the usage on standard error, status 2. And a broken
-# installation (a shipped content file missing or unreadable) is named with its reason and ends the
-# run with status 1.
-#   cmake -DQUORVANE=... -DSAVE=... -DSIGN=... -DCONTENT=dir -DWORK=dir -P command_line_test.cmake
-
+# What the program refuses at start: files that are no regular files or too large for their kind,
+# settings of the wrong kind, empty paths; and what it only warns about.
+#   cmake -DQV=quorvane -DCONTENT=dir -DWORK=dir -P command_line_test.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data")
+set(data "--data-dir^${WORK}/data^--content^${CONTENT}")
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
-                  INPUT_FILE "${WORK}/script.qvs" TIMEOUT 60)
-  set(rc "${rc}" PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+file(READ "${CONTENT}/settings.json" good)
+string(REGEX REPLACE "^{" "{\"colour\": \"blue\"," unknown "${good}")
+file(WRITE "${WORK}/unknown.json" "${unknown}")
+string(REGEX REPLACE "\"remoteLevelFolder\": *\"[^\"]*\"" "\"remoteLevelFolder\": 5" number "${good}")
+file(WRITE "${WORK}/number.json" "${number}")
+string(REGEX REPLACE "\"feedbackMailCc\": *\\[[^]]*\\]" "\"feedbackMailCc\": \"a@b.example\"" text "${good}")
+file(WRITE "${WORK}/text.json" "${text}")
+string(REPEAT " " 1048577 spaces)
+file(WRITE "${WORK}/big.json" "{}${spaces}")
+string(REPEAT "wait 1\n" 600000 long)
+file(WRITE "${WORK}/big.qvs" "${long}")
+string(REPEAT "x" 70000 line)
+file(WRITE "${WORK}/long_line.qvs" "${line}\n")
+file(WRITE "${WORK}/empty.qvs" "")
 
-function(fail what)
-  message(FATAL_ERROR "${what}\nstatus: ${rc}\nstdout:\n${out}\nstderr:\n${err}")
-endfunction()
-
-file(WRITE "${WORK}/script.qvs" "wait 12000\nshow .\n")
-
-foreach(pair "quorvane|${QUORVANE}" "quorvane-save|${SAVE}" "quorvane-sign|${SIGN}")
-  string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 name)
-  list(GET pair 1 prog)
-
-  run("${prog}" --help)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: ${name} " OR NOT err STREQUAL "")
-    fail("${name} --help: the usage on standard output, status 0")
+# name | expected exit code | text expected on standard error (or output) | arguments, split by ^
+set(cases
+  "settings device|2|/dev/zero is not a regular file|--headless^${data}^--settings^/dev/zero^--script^${WORK}/empty.qvs"
+  "settings too large|2|big.json is larger than 1048576 bytes|--headless^${data}^--settings^${WORK}/big.json^--script^${WORK}/empty.qvs"
+  "script device|2|script /dev/zero is not a regular file|--headless^${data}^--script^/dev/zero"
+  "script too large|2|big.qvs is larger than 4194304 bytes|--headless^${data}^--script^${WORK}/big.qvs"
+  "empty data folder|2|--data-dir needs a path|-"
+  "number for an address|2|the setting remoteLevelFolder must be text|--headless^${data}^--settings^${WORK}/number.json^--script^${WORK}/empty.qvs"
+  "text for a list|2|the setting feedbackMailCc must be a list of texts|--headless^${data}^--settings^${WORK}/text.json^--script^${WORK}/empty.qvs"
+  "unknown setting|0|unknown setting colour is ignored|--headless^${data}^--settings^${WORK}/unknown.json^--script^${WORK}/empty.qvs"
+  "endless line on standard input|2|a line longer than 65536 bytes ends the script|--headless^${data}^--script^-"
+)
+set(failures "")
+foreach(c IN LISTS cases)
+  string(REPLACE "|" ";" parts "${c}")
+  list(GET parts 0 name)
+  list(GET parts 1 want_rc)
+  list(GET parts 2 want_text)
+  list(GET parts 3 joined)
+  string(REPLACE "^" ";" args "${joined}")
+  set(input "")
+  if(name MATCHES "standard input")
+    set(input INPUT_FILE "${WORK}/long_line.qvs")
   endif()
-
-  run("${prog}" --no-such-option)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL ""
-     OR NOT err MATCHES "^${name}: unknown option --no-such-option\nusage: ${name} ")
-    fail("${name} --no-such-option: one line naming it and the usage on standard error, status 2")
-  endif()
-endforeach()
-
-# A complete installation runs on past the start-up chain (to the language page of a first run).
-run("${QUORVANE}" --headless --data-dir "${WORK}/data" --content "${CONTENT}" --script -)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "label=LangBg")
-  fail("the shipped content starts the game")
-endif()
-
-# Each shipped file missing, then one that is no package at all: named with the reason, status 1, and
-# the driver stops at once (the line after the wait never runs).
-foreach(broken STILLO_CUI S_TITLE_panel S_LANGUAGE_panel Quorvane "S_LEVELS_panel:garbage")
-  string(REPLACE ":" ";" parts "${broken}")
-  list(GET parts 0 file)
-  file(REMOVE_RECURSE "${WORK}/content")
-  file(COPY "${CONTENT}/" DESTINATION "${WORK}/content")
-  list(LENGTH parts n)
-  if(n EQUAL 2)
-    file(WRITE "${WORK}/content/${file}.qpk" "{ this is not a package")
-    set(reason "not valid JSON")
+  if(name MATCHES "empty data folder")
+    # A list drops an empty element; the empty path is given as it stands.
+    execute_process(COMMAND "${QV}" --headless --data-dir "" --script "${WORK}/empty.qvs"
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
   else()
-    file(REMOVE "${WORK}/content/${file}.qpk")
-    set(reason "not found")
+    execute_process(COMMAND "${QV}" ${args} ${input} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc
+                    TIMEOUT 60)
   endif()
-  file(REMOVE_RECURSE "${WORK}/data")
-  run("${QUORVANE}" --headless --data-dir "${WORK}/data" --content "${WORK}/content"
-      --settings "${CONTENT}/settings.json" --script -)
-  string(FIND "${err}" "${file}.qpk" named)
-  string(FIND "${err}" "${reason}" said)
-  if(NOT rc EQUAL 1 OR named EQUAL -1 OR said EQUAL -1 OR out MATCHES "label=")
-    fail("${broken}: the file and the reason on standard error, status 1, no further line")
+  string(FIND "${err}${out}" "${want_text}" at)
+  if(NOT rc STREQUAL want_rc OR at EQUAL -1)
+    string(APPEND failures "${name}: exit ${rc} (want ${want_rc}), wanted \"${want_text}\" in:\n${err}${out}\n")
   endif()
 endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

@@ -369,6 +369,14 @@ TEST_F(HeadlessTest, PressAndReleaseSeparately) {
               (std::vector<std::string>{"play_btn:mouseDown", "play_btn:mouseUp", "play_btn:click"}));
 }
 
+TEST_F(HeadlessTest, ThePointerLeavingTheStage) {
+    host.button->addEventListener(rt::ev::MouseLeave, &host,
+                                  [&](rt::PointerEvent& e) { host.events.push_back(std::string(e.type)); });
+    EXPECT_EQ(run("pointer down 130 80\npointer leave\npointer leave 1 1\n"),
+              "error: 3: usage: pointer down|move|up X Y\n");
+    EXPECT_EQ(host.events, (std::vector<std::string>{"mouseLeave"}));
+}
+
 TEST_F(HeadlessTest, CoveredClipIsReportedButThePointerStillGoesDown) {
     auto cover = makeClip(boxDef("Cover", 300, 300), "cover", 150, 60);
     host.doc->addChild(cover); // above the panel, over the button's centre (170,90)

@@ -21,7 +21,8 @@ struct Row {
     const char* hooks;
 };
 const Row kRows[] = {
-    {2, "UUUNUUNLULN"},
+    {2, "UUUNUUNLULN"}, {3, "UUNNNNNLNLN"}, {4, "NNNNNNNLNLN"},
+    {5, "UUUUUUUKUTN"}, {6, "UUUUUUUKUTL"}, {7, "NUUUUUULNLN"},
 };
 const Hook kHookOrder[] = {Hook::AnimUI_fun1, Hook::AnimUI_fun2, Hook::AnimUI_fun3,  Hook::AnimUI_fun4,
                            Hook::a2_fun1,     Hook::a3_fun1,     Hook::a4_fun1,      Hook::a5_fun1,
@@ -139,6 +140,31 @@ TEST_P(FirstWorld, TheBoosterTakesSlotThreeThenTwoAndCutsTheirReactionsShort) {
     run.level->ReduceInv();
     EXPECT_EQ(run.level->inventaryitemcount, 1);
     EXPECT_FALSE(contains(run.sounds(), "play Booster 0.8"));
+}
+
+// Where the time-out keeps the drag, an object still held when its heart breaks goes home first, without
+// an outcome, and the rebuilt bar keeps the slot's own home rather than the pointer's place.
+TEST(FirstWorldTimeOut, AnObjectHeldThroughTheHeartBreakGoesHome) {
+    for (int level : {5, 6}) {
+        LevelRun run(level);
+        ASSERT_TRUE(run.start()) << run.error;
+        ASSERT_TRUE(run.reachPlay(20000));
+        rt::ClipRef obj = run.object(2);
+        double homeX = obj->x(), homeY = obj->y();
+        run.drag(obj, {400, 300}, false);
+        run.level->Break_fun(); // the countdown's end
+        run.frames(3);
+        EXPECT_TRUE(run.level->clicked) << level;
+        ASSERT_TRUE(run.until([&] { return run.shell->lifeCount == 1; }, 5000)) << level;
+        EXPECT_FALSE(run.level->clicked) << level;
+        EXPECT_EQ(obj->x(), homeX) << level;
+        EXPECT_EQ(obj->y(), homeY) << level;
+        EXPECT_EQ(run.level->posXarray[2], homeX) << level;
+        EXPECT_EQ(run.level->posYarray[2], homeY) << level;
+        run.pointer.up(640, 360); // over her: nothing is held any more
+        EXPECT_EQ(run.animLabel(), "a5") << level;
+        EXPECT_TRUE(obj->visible()) << level;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstWorld, ::testing::ValuesIn(kRows),

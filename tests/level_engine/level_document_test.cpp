@@ -23,16 +23,16 @@ TEST(LevelDocument, HoldsItsStandAloneDefaultsUntilTheShellLinksIt) {
         ASSERT_TRUE(d);
         EXPECT_EQ(d->WalkThrough_url_no, c.walk);
         EXPECT_EQ(d->parentContainer, nullptr);
-        EXPECT_FALSE(run.doc->perspective.set);
+        EXPECT_FALSE(run.doc->perspective().set);
         rt::Value member = run.shell->members[c.level];
         run.handOver();
         EXPECT_EQ(d->WalkThrough_url_no, c.level);
         EXPECT_EQ(d->parentContainer, run.shell.get());
-        EXPECT_EQ(run.doc->perspective.set, c.perspective);
+        EXPECT_EQ(run.doc->perspective().set, c.perspective);
         if (c.perspective) {
-            EXPECT_DOUBLE_EQ(run.doc->perspective.fieldOfView, 100.925968);
-            EXPECT_EQ(run.doc->perspective.centerX, 640);
-            EXPECT_EQ(run.doc->perspective.centerY, 324);
+            EXPECT_DOUBLE_EQ(run.doc->perspective().fieldOfView, 100.925968);
+            EXPECT_EQ(run.doc->perspective().centerX, 640);
+            EXPECT_EQ(run.doc->perspective().centerY, 324);
         }
         // One object, shared by reference: what is written on one side shows on the other.
         d->bbj.set("seen", 1);

@@ -5,18 +5,13 @@
 
 #include "level_engine/level_file_check.h"
 #include "level_engine/level_run.h"
-#include "levels/level_variants.h"
+#include "levels/program_variants.h"
 
 namespace qv::levels {
 namespace {
 
 using level_engine::testing::LevelRun;
-
-std::shared_ptr<const level_engine::VariantRegistry> programVariants() {
-    auto r = std::make_shared<level_engine::VariantRegistry>();
-    registerLevelVariants(*r);
-    return r;
-}
+using testing::programVariants;
 
 std::vector<std::string> check(int level, const level_engine::VariantRegistry* variants) {
     LevelRun run{level};
@@ -27,10 +22,49 @@ std::vector<std::string> check(int level, const level_engine::VariantRegistry* v
 TEST(ShippedLevels, PassTheFileCheck) {
     auto variants = programVariants();
     for (int level = 14; level <= 20; ++level) {
-        std::ifstream f(level_engine::testing::contentDir() + "QRV_" + std::to_string(level) + ".qpk");
-        if (!f) continue; // not built yet
         auto p = check(level, variants.get());
         EXPECT_TRUE(p.empty()) << level << ": " << (p.empty() ? "" : p.front());
+    }
+}
+
+TEST(ShippedLevels, TheMergeLevelNeedsTheProgramsCodeAndItsClips) {
+    auto has = [](const std::vector<std::string>& v, const std::string& part) {
+        for (auto& s : v)
+            if (s.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(check(19, nullptr), "unknown variant code merge"));
+    auto variants = programVariants();
+    struct Case {
+        const char* why;
+        std::function<void(nlohmann::json&)> spoil;
+        const char* says;
+    };
+    Case cases[] = {
+        {"no combining clip",
+         [](nlohmann::json& j) {
+             auto& kids = j["symbols"]["L19_gameMc"]["children"];
+             for (auto it = kids.begin(); it != kids.end(); ++it)
+                 if ((*it)["name"] == "Obj_Merge") {
+                     kids.erase(it);
+                     break;
+                 }
+         },
+         "needs Obj_Merge"},
+        {"a message zone the level lacks",
+         [](nlohmann::json& j) { j["level"]["mergeRule"]["messageZone"] = "hit4"; }, "messageZone hit4"},
+        {"one part only", [](nlohmann::json& j) { j["level"]["mergeRule"]["parts"] = {1}; },
+         "mergeRule.parts"},
+        {"an ending of no kind",
+         [](nlohmann::json& j) { j["level"]["mergeRule"]["extraEndings"]["a6"] = "draw"; },
+         "extraEndings.a6"},
+    };
+    for (auto& c : cases) {
+        LevelRun run{19};
+        run.edit = c.spoil;
+        ASSERT_TRUE(run.load()) << run.error;
+        auto p = level_engine::checkLevelFile(*run.package, *run.levelDomain, 19, variants.get());
+        EXPECT_TRUE(has(p, c.says)) << c.why << ": " << (p.empty() ? "(passed)" : p.front());
     }
 }
 

@@ -4,7 +4,9 @@
 # A folder seed/ in the scenario is copied into the data folder first (a damaged save, say). A file
 # settings.json in the scenario replaces the game's settings file. A file
 # runN.rc holds the exit code that launch must end with (0 when absent). A file runN.files lists the
-# data folder after that launch, one "NAME empty|nonempty|folder" a line, sorted. UPDATE=1 writes the expected
+# data folder after that launch, one "NAME empty|nonempty|folder" a line, sorted. A file runN.kept lists
+# "NAME FILE" a line: after that launch the data folder's NAME holds exactly the bytes of the scenario's
+# FILE (a save that must not be lost, say). UPDATE=1 writes the expected
 # files from what the game printed, for a person to read and check before committing them.
 get_filename_component(SCENARIO "${SCENARIO}" ABSOLUTE)
 get_filename_component(WORK "${WORK}" ABSOLUTE)
@@ -68,6 +70,22 @@ foreach(run ${runs})
     if(NOT listing STREQUAL want_files)
       message(FATAL_ERROR "${base}: data folder differs from ${base}.files:\n${listing}")
     endif()
+  endif()
+  if(EXISTS "${SCENARIO}/${base}.kept")
+    file(STRINGS "${SCENARIO}/${base}.kept" kept_lines)
+    foreach(kept ${kept_lines})
+      string(REGEX MATCH "^([^ ]+) (.+)$" pair "${kept}")
+      set(in_data "${WORK}/data/${CMAKE_MATCH_1}")
+      set(from "${SCENARIO}/${CMAKE_MATCH_2}")
+      if(NOT EXISTS "${in_data}")
+        message(FATAL_ERROR "${base}: ${CMAKE_MATCH_1} is gone from the data folder")
+      endif()
+      file(SHA256 "${in_data}" have)
+      file(SHA256 "${from}" want)
+      if(NOT have STREQUAL want)
+        message(FATAL_ERROR "${base}: ${CMAKE_MATCH_1} no longer holds the bytes of ${CMAKE_MATCH_2}")
+      endif()
+    endforeach()
   endif()
   if(NOT rc STREQUAL want_rc)
     message(FATAL_ERROR "${base}: exit code ${rc}, expected ${want_rc}\n${out}\nstderr:\n${err}")

@@ -20,6 +20,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, NoRecord,
                                            R"({"tcoin":null,"totalCoins":50})", R"({"tcoin":"many"})",
                                            R"({"tcoin":{"a":1}})"));
 
+TEST(CloudRecord, ARecordThatHoldsItselfIsNeverAdopted) {
+    rt::Value r = rt::Value::newObject();
+    r.set("tcoin", rt::Value(5));
+    EXPECT_TRUE(isAdoptable(r));
+    r.set("again", r);
+    EXPECT_FALSE(isAdoptable(r));
+    r.object()->members.clear(); // lets the cycle go
+}
+
 TEST(CloudRecord, KeepsOnlyWhatASaveRecordCanHoldInItsFieldsTypeAndRange) {
     rt::Value r = cloudRecordFromText(R"({
         "tcoin": -4, "totalCoins": 12.9, "unknownKey": 1, "isLoading": true,

@@ -130,6 +130,24 @@ TEST_F(SaveSafety, ARecordThatCannotBeWrittenBackIsDamaged) {
     qv::rt::releaseGraph(self);
 }
 
+// A save holds a few kilobytes: one far past what a save can be is refused before it costs the
+// launch its time, and kept aside like any damaged one.
+TEST_F(SaveSafety, ASaveFarLargerThanASaveCanBeIsDamaged) {
+    Value longText = record(77);
+    longText.set("Language", Value(std::string(size_t{1} << 20, 'x')));
+    Value manyValues = record(77);
+    Value list = Value::newArray();
+    list.array()->dense.assign(size_t{1} << 17, Value(0));
+    manyValues.set("ZSarrShownHint", list);
+    for (const Value& rec : {longText, manyValues}) {
+        std::string bytes = amf3(rec);
+        put(file("Quorvane.conf"), bytes);
+        fs::remove(file("Quorvane.conf.bad1"));
+        EXPECT_EQ(launch(), 10);
+        EXPECT_EQ(slurp(file("Quorvane.conf.bad1")), bytes);
+    }
+}
+
 TEST_F(SaveSafety, StartUpRemovesWhatInterruptedSavesLeft) {
     put(file(".Quorvane.conf.tmp-a1B2c3"), "half a save");
     put(file(".File71to80.conf.tmp-ZZZZZZ"), "half a decade");

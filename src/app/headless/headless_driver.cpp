@@ -14,12 +14,42 @@ int runHeadless(GameHost& host, std::istream& script) {
     return runHeadless(host, script, std::cout);
 }
 
+namespace {
+
+// No command comes near this; a stream without line breaks (a device, a binary file) is no script.
+constexpr size_t kMaxLineBytes = 64u << 10;
+
+enum class LineRead { Line, End, TooLong };
+
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+} // namespace
+
 int runHeadless(GameHost& host, std::istream& script, std::ostream& out) {
     headless::Session session(host, out);
     std::string line;
     int lineNo = 0;
-    while (!session.finished() && std::getline(script, line))
+    while (!session.finished()) {
+        LineRead r = readLine(script, line);
+        if (r == LineRead::End) break;
+        if (r == LineRead::TooLong) {
+            out << "error: " << lineNo + 1 << ": a line longer than " << kMaxLineBytes
+                << " bytes ends the script\n";
+            out.flush();
+            return 2;
+        }
         session.runLine(++lineNo, line);
+    }
     out.flush();
     return session.failed() ? 1 : 0;
 }

@@ -9,7 +9,8 @@
 namespace qv::app {
 
 // Runs every line of `script` against the host, printing to standard output. Returns the exit code:
-// 1 when any line failed, else 0. Stops early when the application exits.
+// 1 when any line failed, else 0; 2 when a line is too long to be a command, which ends the run.
+// Stops early when the application exits.
 int runHeadless(GameHost& host, std::istream& script);
 int runHeadless(GameHost& host, std::istream& script, std::ostream& out);
 

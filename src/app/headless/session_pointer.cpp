@@ -87,6 +87,10 @@ void Session::drag(const Args& a) {
 }
 
 void Session::pointer(const Args& a) {
+    if (a.size() == 2 && a[1] == "leave") {
+        router_.leave();
+        return;
+    }
     expectArgs(a, 3, 3, "pointer down|move|up X Y");
     const std::string& what = a[1];
     if (what != "down" && what != "move" && what != "up")

@@ -18,6 +18,11 @@ bool parseOptions(int argc, char** argv, LaunchOptions& o, std::string* error) {
                 return false;
             }
             out = argv[++i];
+            // An empty path would silently mean the current folder, or the default.
+            if (out.empty()) {
+                *error = a + " needs a path, not an empty text";
+                return false;
+            }
             return true;
         };
         if (a == "--headless")

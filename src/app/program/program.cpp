@@ -1,10 +1,11 @@
 #include "app/program/program.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "app/headless/headless_driver.h"
@@ -26,6 +27,7 @@
 #include "runtime/net/curl_web_client.h"
 #include "runtime/net/link_opener.h"
 #include "runtime/net/scripted_web_client.h"
+#include "runtime/storage/atomic_file.h"
 #include "runtime/storage/storage_dir.h"
 #include "runtime/text/json_writer.h"
 #include "shell/shell.h"
@@ -35,6 +37,9 @@
 namespace qv::app {
 
 namespace {
+
+// A script drives a session by hand or from a test: some thousands of lines at most.
+constexpr size_t kMaxScriptBytes = 4u << 20;
 
 // The store's own link form (market://details?id=...) may leave the game besides web and mail links.
 const std::vector<std::string> kStoreSchemes{"market"};
@@ -157,9 +162,24 @@ int runProgram(int argc, char** argv) {
         return 1;
     }
     state::Settings settings;
-    if (!state::loadSettings(o.settingsFile, settings, &error)) {
+    std::vector<std::string> warnings;
+    if (!state::loadSettings(o.settingsFile, settings, &error, &warnings)) {
         std::fprintf(stderr, "quorvane: %s\n", error.c_str());
-        return 1;
+        return 2;
+    }
+    for (const std::string& w : warnings)
+        std::fprintf(stderr, "quorvane: %s\n", w.c_str());
+    // The script is read whole before the game starts, so that a script that cannot be read runs
+    // nothing at all.
+    std::string scriptText;
+    bool fromStdin = o.scriptFile.empty() || o.scriptFile == "-";
+    if (o.headless && !fromStdin) {
+        rt::FileContent script = rt::readWholeFile(o.scriptFile, kMaxScriptBytes);
+        if (!script.ok()) {
+            std::fprintf(stderr, "quorvane: script %s\n", script.error.c_str());
+            return 2;
+        }
+        scriptText.assign(script.bytes.begin(), script.bytes.end());
     }
     Program program(o, std::move(settings), dir.path.string());
     if (!program.start(&error)) {
@@ -169,14 +189,10 @@ int runProgram(int argc, char** argv) {
     int rc = 0;
     if (!o.headless) {
         rc = runWindow(program);
-    } else if (o.scriptFile.empty() || o.scriptFile == "-") {
+    } else if (fromStdin) {
         rc = runHeadless(program, std::cin);
     } else {
-        std::ifstream script(o.scriptFile);
-        if (!script) {
-            std::fprintf(stderr, "quorvane: cannot read script %s\n", o.scriptFile.c_str());
-            return 1;
-        }
+        std::istringstream script(scriptText);
         rc = runHeadless(program, script);
     }
     return program.broken() ? 1 : rc;

@@ -17,7 +17,7 @@ double focalLength(double fov) {
 }
 
 bool has3D(const rt::Clip& c) {
-    return c.z != 0 || c.rotationX != 0 || c.rotationY != 0;
+    return c.z() != 0 || c.rotationX() != 0 || c.rotationY() != 0;
 }
 
 std::optional<Matrix> projectedLocal(const rt::Clip& c, const Matrix& parentToPixels,
@@ -29,14 +29,15 @@ std::optional<Matrix> projectedLocal(const rt::Clip& c, const Matrix& parentToPi
     if (b.h <= 0) b.h = 1;
 
     // Scale, then turn about x, then y, then z, then move: the order the clip's 3D values compose in.
-    const double rx = c.rotationX * M_PI / 180, ry = c.rotationY * M_PI / 180, rz = c.rotation() * M_PI / 180;
+    const double rx = c.rotationX() * M_PI / 180, ry = c.rotationY() * M_PI / 180,
+                 rz = c.rotation() * M_PI / 180;
     auto place = [&](Point local, bool* ok) {
         double x = local.x * c.scaleX(), y = local.y * c.scaleY(), z = 0;
         double y1 = y * std::cos(rx) - z * std::sin(rx), z1 = y * std::sin(rx) + z * std::cos(rx);
         double x2 = x * std::cos(ry) + z1 * std::sin(ry), z2 = -x * std::sin(ry) + z1 * std::cos(ry);
         double x3 = x2 * std::cos(rz) - y1 * std::sin(rz), y3 = x2 * std::sin(rz) + y1 * std::cos(rz);
         Point p = parentToPixels.apply({x3 + c.x(), y3 + c.y()});
-        double depth = (z2 + c.z) * pxPerUnit;
+        double depth = (z2 + c.z()) * pxPerUnit;
         double k = proj.focal + depth;
         if (k <= 1e-6) {
             *ok = false;

@@ -4,8 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/render/font_library.h"
 #include "app/render/projection.h"
@@ -36,6 +42,13 @@ struct StageRenderer::Impl {
     TextTextureCache texts;
     Mesh mesh;
     double outSX = 1, outSY = 1;
+    // What the last frame was drawn from.
+    struct Drawn {
+        uint64_t changes = 0;
+        uint32_t background = 0;
+        std::string language;
+    };
+    std::optional<Drawn> drawn;
 
     explicit Impl(SDL_Renderer* renderer) : r(renderer), texts(renderer) {}
 
@@ -67,9 +80,9 @@ struct StageRenderer::Impl {
         if (c.hasText()) drawText(c, m, alpha);
 
         ProjectionContext inner = proj;
-        if (c.perspective.set) {
-            inner.centre = m.apply({c.perspective.centerX, c.perspective.centerY});
-            inner.focal = focalLength(c.perspective.fieldOfView) * matrixScale(m);
+        if (c.perspective().set) {
+            inner.centre = m.apply({c.perspective().centerX, c.perspective().centerY});
+            inner.focal = focalLength(c.perspective().fieldOfView) * matrixScale(m);
         }
         for (const auto& child : c.children())
             drawClip(*child, m, alpha, inner);
@@ -153,7 +166,14 @@ size_t StageRenderer::cachedTexts() const {
     return impl_->texts.size();
 }
 
+bool StageRenderer::stale(const rt::Stage& stage) const {
+    const auto& d = impl_->drawn;
+    return !d || d->changes != stage.changeCount() || d->background != background ||
+           d->language != rt::Stage::language();
+}
+
 void StageRenderer::draw(rt::Stage& stage, int outW, int outH) {
+    impl_->drawn = Impl::Drawn{stage.changeCount(), background, rt::Stage::language()};
     SDL_Renderer* r = impl_->r;
     SDL_SetRenderDrawColor(r, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff, 255);
     SDL_RenderClear(r);
@@ -180,6 +200,17 @@ bool renderStageToPng(rt::Stage& stage, const std::string& path, std::string* er
         if (error) *error = what + ": " + SDL_GetError();
         return false;
     };
+    auto refuse = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    // A picture goes to a new name or over an earlier picture, never over a device, a pipe or a link.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return refuse(path + " is not a regular file");
+    } else if (errno != ENOENT) {
+        return refuse("cannot write " + path + ": " + std::strerror(errno));
+    }
     const int w = static_cast<int>(rt::Stage::kWidth), h = static_cast<int>(rt::Stage::kHeight);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return fail("cannot make the picture");
@@ -195,18 +226,38 @@ bool renderStageToPng(rt::Stage& stage, const std::string& path, std::string* er
     }
     SDL_DestroyRenderer(renderer);
 
-    // Written beside the target and renamed, so that a reader never sees half a picture.
-    std::string tmp = path + ".part";
-    bool ok = IMG_SavePNG(surface, tmp.c_str()) == 0;
+    // Written to a fresh file of our own beside the target and renamed, so that a reader never sees
+    // half a picture and nothing already there is written through.
+    std::string tmp = path + ".part-XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        SDL_FreeSurface(surface);
+        return refuse("cannot write " + path + ": " + std::strerror(errno));
+    }
+    // mkostemp makes the file private; a picture is as readable as any file the user makes.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    FILE* out = ::fdopen(fd, "wb");
+    SDL_RWops* rw = out ? SDL_RWFromFP(out, SDL_TRUE) : nullptr;
+    if (!rw) {
+        if (out)
+            std::fclose(out);
+        else
+            ::close(fd);
+        ::unlink(tmp.c_str());
+        SDL_FreeSurface(surface);
+        return fail("cannot write " + path);
+    }
+    bool ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
     SDL_FreeSurface(surface);
     if (!ok) {
-        std::remove(tmp.c_str());
+        ::unlink(tmp.c_str());
         return fail("cannot write " + path);
     }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        if (error) *error = "cannot write " + path;
-        return false;
+        ::unlink(tmp.c_str());
+        return refuse("cannot write " + path + ": " + std::strerror(errno));
     }
     return true;
 }

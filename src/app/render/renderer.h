@@ -28,6 +28,11 @@ class StageRenderer {
     // What shows where no clip draws (RGB).
     uint32_t background = 0xffffff;
 
+    // True when a frame drawn now could differ from the last one drawn: the stage changed since, or
+    // what this renderer draws from besides the clips (the background, the language its texts are
+    // shaped for), or nothing was drawn yet. A front end that draws only then draws the same pictures.
+    bool stale(const rt::Stage& stage) const;
+
     // Cached text blocks, for the tests of the cache's bound.
     size_t cachedTexts() const;
 

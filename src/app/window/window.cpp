@@ -21,6 +21,7 @@ class HostSink : public WindowEventSink {
     void pointerDown(double x, double y) override { router_.down(x, y); }
     void pointerMove(double x, double y) override { router_.move(x, y); }
     void pointerUp(double x, double y) override { router_.up(x, y); }
+    void pointerLeave() override { router_.leave(); }
     void backKey() override { host_.application().backKey(); } // the back key never closes the game itself
     void deactivate() override { host_.application().deactivate(); }
     void activate() override { host_.application().activate(); }
@@ -73,7 +74,7 @@ int runWindow(GameHost& host) {
         }
         rt::EventLoop& loop = host.loop();
         rt::Application& app = host.application();
-        bool redraw = true;
+        bool redraw = true; // exposed, resized or restored: the window's own pixels are gone
         uint64_t drawnFrame = loop.frameCount();
 
         while (!app.exitRequested()) {
@@ -90,7 +91,11 @@ int runWindow(GameHost& host) {
 
             loop.runDue();
 
-            if ((redraw || loop.frameCount() != drawnFrame) && !events.minimized()) {
+            // Drawn at most once a frame tick, and a frame that would show the same picture as the last
+            // is not drawn at all: most of the time nothing on the stage moves, and drawing it anyway
+            // keeps a core busy for nothing.
+            bool due = loop.frameCount() != drawnFrame && stageRenderer->stale(host.stage());
+            if ((redraw || due) && !events.minimized()) {
                 int outW = w, outH = h;
                 SDL_GetRendererOutputSize(renderer, &outW, &outH);
                 stageRenderer->draw(host.stage(), outW, outH);

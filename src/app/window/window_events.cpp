@@ -71,6 +71,10 @@ bool WindowEvents::handle(const SDL_Event& e) {
             return true;
         case SDL_WINDOWEVENT_SHOWN:
             return true;
+        // A finger that slides off the screen: a drag in progress ends without a drop.
+        case SDL_WINDOWEVENT_LEAVE:
+            sink_.pointerLeave();
+            return false;
         default:
             return false;
         }

@@ -14,6 +14,7 @@ class WindowEventSink {
     virtual void pointerDown(double stageX, double stageY) = 0;
     virtual void pointerMove(double stageX, double stageY) = 0;
     virtual void pointerUp(double stageX, double stageY) = 0;
+    virtual void pointerLeave() = 0; // the mouse left the window, and with it the stage
     virtual void backKey() = 0;
     virtual void deactivate() = 0;
     virtual void activate() = 0;

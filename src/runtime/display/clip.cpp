@@ -92,6 +92,21 @@ ClipRef Clip::build(std::shared_ptr<const TimelineDef> def, std::shared_ptr<cons
     return c;
 }
 
+void Clip::changed() {
+    if (stage_) stage_->noteChange();
+}
+
+void Clip::setPerspective(const Perspective& p) {
+    perspective_ = p;
+    changed();
+}
+
+void Clip::setFilters(std::vector<Filter> f) {
+    if (f.empty() && filters_.empty()) return;
+    filters_ = std::move(f);
+    changed();
+}
+
 void Clip::setBehaviour(std::unique_ptr<Behaviour> b) {
     behaviour_ = std::move(b);
     if (behaviour_) {
@@ -138,6 +153,7 @@ void Clip::addChildAt(const ClipRef& c, int index) {
         int oi = old->childIndex(c.get());
         if (old == this && oi < index) --index;
         old->children_.erase(old->children_.begin() + oi);
+        old->changed();
         c->parent_ = nullptr;
         if (old != this) Internal::dropPending(*c);
         if (old != this && c->stage_) c->detach();
@@ -147,6 +163,7 @@ void Clip::addChildAt(const ClipRef& c, int index) {
     c->parent_ = this;
     c->placement_ = -1;
     if (stage_ && !c->stage_) c->attach(stage_);
+    changed();
 }
 
 void Clip::insertPlaced(const ClipRef& c) {
@@ -161,6 +178,7 @@ void Clip::insertPlaced(const ClipRef& c) {
     c->parent_ = this;
     c->placement_ = placement;
     if (stage_) c->attach(stage_);
+    changed();
 }
 
 void Clip::removeChild(const ClipRef& c) {
@@ -168,6 +186,7 @@ void Clip::removeChild(const ClipRef& c) {
     ClipRef keep = c; // alive until this call returns, even if its own handler is running
     int i = childIndex(c.get());
     children_.erase(children_.begin() + i);
+    changed();
     c->parent_ = nullptr;
     Internal::dropPending(*c);
     if (c->stage_) c->detach();
@@ -189,6 +208,7 @@ void Clip::setChildIndex(const ClipRef& c, int index) {
     children_.erase(children_.begin() + i);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
+    if (index != i) changed();
 }
 
 void Clip::setRef(const std::string& name, ClipRef c) {
@@ -297,6 +317,9 @@ void Clip::prevFrame() {
 void Clip::setFrameInternal(int f, bool runScript) {
     f = std::clamp(f, 1, std::max(1, totalFrames()));
     if (f == frame_) return; // the frame already shown runs nothing
+    // A frame by itself draws nothing: only what the timeline places, moves or captions on it does, and
+    // a looping animation spends most of its frames standing still.
+    if (!def_->frameTexts.empty() && captionOf(f) != captionOf(frame_)) changed();
     frame_ = f;
     pending_ = false; // leaving the frame drops the mark
     ClipRef keep = shared_from_this();
@@ -381,6 +404,7 @@ void Clip::syncPlacedChildren() {
         int p = c->placement_;
         if (p >= 0 && !inSpan(static_cast<size_t>(p))) {
             children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+            changed();
             c->parent_ = nullptr;
             Internal::dropPending(*c);
             if (c->stage_) c->detach();
@@ -432,29 +456,39 @@ void Clip::applyKeys() {
         else
             b = a;
         auto lerp = [t](double u, double v) { return u + (v - u) * t; };
-        c->x_ = lerp(a->x, b->x);
-        c->y_ = lerp(a->y, b->y);
-        c->sx_ = lerp(a->scaleX, b->scaleX);
-        c->sy_ = lerp(a->scaleY, b->scaleY);
-        c->rot_ = lerp(a->rotation, b->rotation);
-        c->alpha_ = lerp(a->alpha, b->alpha);
-        if (!c->codeShown_) c->visible_ = a->visible;
+        c->assign(c->x_, lerp(a->x, b->x));
+        c->assign(c->y_, lerp(a->y, b->y));
+        c->assign(c->sx_, lerp(a->scaleX, b->scaleX));
+        c->assign(c->sy_, lerp(a->scaleY, b->scaleY));
+        c->assign(c->rot_, lerp(a->rotation, b->rotation));
+        c->assign(c->alpha_, lerp(a->alpha, b->alpha));
+        if (!c->codeShown_ && c->visible_ != a->visible) {
+            c->visible_ = a->visible;
+            c->changed();
+        }
     }
 }
 
 // ---- look and geometry
 
 std::string Clip::text() const {
-    if (!def_->text) return {};
+    return captionOf(frame_);
+}
+
+const std::string& Clip::captionOf(int frame) const {
+    static const std::string none;
+    if (!def_->text) return none;
     if (def_->text->field || textSet_) return text_;
-    auto it = def_->frameTexts.find(frame_);
+    auto it = def_->frameTexts.find(frame);
     if (it != def_->frameTexts.end()) return it->second;
     return text_;
 }
 
 void Clip::setText(std::string t) {
+    if (textSet_ && t == text_) return;
     text_ = std::move(t);
     textSet_ = true;
+    changed();
 }
 
 Matrix Clip::localMatrix() const {

@@ -134,15 +134,17 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool pending() const { return pending_; }
 
     // --- transform and look
+    // Every setter that alters the picture tells the stage (see Stage::changeCount); setting what is
+    // already there tells it nothing, so that a tween at rest or a drag held still draws no frame.
     double x() const { return x_; }
     double y() const { return y_; }
     void setX(double v) {
-        x_ = v;
         codeMoved_ = true;
+        assign(x_, v);
     }
     void setY(double v) {
-        y_ = v;
         codeMoved_ = true;
+        assign(y_, v);
     }
     void setPos(double x, double y) {
         setX(x);
@@ -151,24 +153,27 @@ class Clip : public std::enable_shared_from_this<Clip> {
     double scaleX() const { return sx_; }
     double scaleY() const { return sy_; }
     void setScaleX(double v) {
-        sx_ = v;
         codeMoved_ = true;
+        assign(sx_, v);
     }
     void setScaleY(double v) {
-        sy_ = v;
         codeMoved_ = true;
+        assign(sy_, v);
     }
     double rotation() const { return rot_; }
     void setRotation(double deg) {
-        rot_ = deg;
         codeMoved_ = true;
+        assign(rot_, deg);
     }
     double alpha() const { return alpha_; }
-    void setAlpha(double a) { alpha_ = a; }
+    void setAlpha(double a) { assign(alpha_, a); }
     bool visible() const { return visible_; }
     void setVisible(bool v) {
-        visible_ = v;
         codeShown_ = true;
+        if (v != visible_) {
+            visible_ = v;
+            changed();
+        }
     }
     // Width and height of the bounds in the parent's coordinates; the setters scale.
     double width() const;
@@ -176,11 +181,17 @@ class Clip : public std::enable_shared_from_this<Clip> {
     void setWidth(double w);
     void setHeight(double h);
     // 3D values: kept for the renderer's perspective; the 2D hit tests ignore them.
-    double z = 0, rotationX = 0, rotationY = 0;
-    Perspective perspective;
+    double z() const { return z_; }
+    double rotationX() const { return rotX_; }
+    double rotationY() const { return rotY_; }
+    void setZ(double v) { assign(z_, v); }
+    void setRotationX(double deg) { assign(rotX_, deg); }
+    void setRotationY(double deg) { assign(rotY_, deg); }
+    const Perspective& perspective() const { return perspective_; }
+    void setPerspective(const Perspective& p);
 
-    std::vector<Filter>& filters() { return filters_; }
     const std::vector<Filter>& filters() const { return filters_; }
+    void setFilters(std::vector<Filter> f);
 
     // Text fields and captions: the shown text ("" when the clip has none).
     bool hasText() const { return def_->text.has_value(); }
@@ -234,6 +245,16 @@ class Clip : public std::enable_shared_from_this<Clip> {
     friend struct Internal;
 
     void setFrameInternal(int f, bool runScript);
+    // The text shown on a frame.
+    const std::string& captionOf(int frame) const;
+    // Tells the stage the picture changed; nothing for a clip off the stage, whose picture nobody sees
+    // until it is added, which tells the stage itself.
+    void changed();
+    void assign(double& field, double v) {
+        if (field == v) return;
+        field = v;
+        changed();
+    }
     void syncPlacedChildren();
     void applyKeys();
     void runFrameHandler(int f);
@@ -266,6 +287,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool codeShown_ = false;        // code set the visibility: the timeline's keys no longer change it
     std::vector<bool> spanEntered_; // per placement: its child was made for the span now shown
     uint64_t advancedTick_ = 0;
+    double z_ = 0, rotX_ = 0, rotY_ = 0;
+    Perspective perspective_;
     std::vector<Filter> filters_;
     std::string text_;
     bool textSet_ = false;

@@ -29,6 +29,11 @@ class Stage {
     // before children, children in depth order; a clip created or marked during this tick does not).
     void tick();
 
+    // Raised by every change to what the stage shows: a clip's look, frame, text or children, and by
+    // anything else that draws (noteChange). A front end draws a frame only when it moved.
+    uint64_t changeCount() const { return changes_; }
+    void noteChange() { ++changes_; }
+
     // The debug trace: a missing child, a missing label and the game's own diagnostics.
     void trace(const std::string& line);
     void setTraceSink(std::function<void(const std::string&)> sink) { traceSink_ = std::move(sink); }
@@ -59,6 +64,7 @@ class Stage {
     EventLoop& loop_;
     ClipRef root_;
     std::function<void(const std::string&)> traceSink_;
+    uint64_t changes_ = 0;
 };
 
 } // namespace qv::rt

@@ -1,11 +1,11 @@
 #include "runtime/net/scripted_web_client.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include "runtime/events/activity_log.h"
 #include "runtime/net/request_core.h"
+#include "runtime/storage/atomic_file.h"
 
 namespace qv::rt {
 
@@ -127,9 +127,14 @@ WebRequestHandle ScriptedWebClient::send(Owner& owner, WebRequest request, WebCa
     // The body is taken when the request is made, as a server would send what it holds then.
     auto body = std::make_shared<std::string>();
     if (reply.kind == ScriptedReply::Kind::File) {
-        std::ifstream in(reply.data, std::ios::binary);
-        if (in)
-            body->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read no further than the answer may be long: a device or a huge file is refused as a body.
+        FileContent file = readWholeFile(reply.data, request.options.maxBodyBytes);
+        if (file.ok())
+            body->assign(file.bytes.begin(), file.bytes.end());
+        else if (file.status == ReadStatus::TooLarge)
+            reply = ScriptedReply::fail("the answer is larger than " +
+                                        std::to_string(request.options.maxBodyBytes) + " bytes")
+                        .after(reply.delayMs);
         else
             reply = ScriptedReply::fail("cannot read " + reply.data).after(reply.delayMs);
     } else if (reply.kind == ScriptedReply::Kind::Body) {

@@ -170,6 +170,10 @@ void Shell::showPromotionOnCompletion() {
     promotion.xmlfun(completionPanel(), atCong);
 }
 
+int Shell::completedLevel() const {
+    return f.GN >= 1 ? f.GN : f.ssst;
+}
+
 void Shell::Calc_total_levels() {
     f.completedLevels = f.completedLevels_1 = f.completedLevels_2 = 0;
     rt::Value map = st.sharedobj.get("data");
@@ -243,7 +247,7 @@ void Shell::Conglistener() {
     }
     if (auto next = cong->child("next_btn")) {
         next->addEventListener(rt::ev::Click, &kNextKey, [this](rt::PointerEvent&) { mcNextagnfn(); });
-        if (f.ssst == 75 || f.ssst == 150) next->setVisible(false);
+        if (completedLevel() == 75 || completedLevel() == 150) next->setVisible(false);
     }
     if (auto home = cong->child("Homebtn"))
         home->addEventListener(rt::ev::Click, &kHomeKey, [this](rt::PointerEvent&) { GotoHome_Fun(); });
@@ -267,7 +271,7 @@ void Shell::mcNextagnfn() {
     sound.btnSoundFun();
     // The level after the one just completed, whatever ssst says now: a cloud record adopted over the
     // completion panel brings the ssst of another device.
-    int next = (f.GN >= 1 ? f.GN : f.ssst) + 1;
+    int next = completedLevel() + 1;
     MainMenu();
     f.ssst = next;
     if (f.ssst <= 75) {

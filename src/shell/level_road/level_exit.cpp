@@ -85,8 +85,10 @@ void Shell::Control_Fun() {
         l->dragHome();
     }
     panel->setVisible(true);
-    // The panel's own buttons keep this: a weak hold, or the panel would keep itself alive.
-    auto page = [weak = std::weak_ptr<rt::Clip>(panel)] {
+    // The arrows' listeners live on the panel's own children: holding the panel weakly keeps them from
+    // keeping it alive.
+    std::weak_ptr<rt::Clip> weak = panel;
+    auto page = [weak] {
         rt::ClipRef panel = weak.lock();
         if (!panel) return;
         int p = panel->currentFrame();

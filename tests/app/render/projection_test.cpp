@@ -35,7 +35,7 @@ TEST_F(ProjectionTest, FocalLengthSpansHalfTheStage) {
 
 TEST_F(ProjectionTest, TurningAboutYNarrowsTheClip) {
     card->setPos(640, 384);
-    card->rotationY = 60;
+    card->setRotationY(60);
     rt::Rect r = projected();
     EXPECT_NEAR(r.w, 50, 1.5);
     EXPECT_NEAR(r.h, 100, 1.5);
@@ -44,16 +44,16 @@ TEST_F(ProjectionTest, TurningAboutYNarrowsTheClip) {
 
 TEST_F(ProjectionTest, DepthShrinksTowardTheCentre) {
     card->setPos(840, 384);
-    card->z = proj.focal; // twice as far as the picture plane: half the size, half the distance
+    card->setZ(proj.focal); // twice as far as the picture plane: half the size, half the distance
     rt::Rect r = projected();
     EXPECT_NEAR(r.w, 50, 1e-6);
     EXPECT_NEAR(r.x + r.w / 2, 740, 1e-6);
-    card->z = -proj.focal / 2; // halfway to the eye: twice the size
+    card->setZ(-proj.focal / 2); // halfway to the eye: twice the size
     EXPECT_NEAR(projected().w, 200, 1e-6);
 }
 
 TEST_F(ProjectionTest, ClipAtOrBehindTheEyeIsNotDrawn) {
-    card->z = -proj.focal;
+    card->setZ(-proj.focal);
     EXPECT_FALSE(projectedLocal(*card, identity, proj).has_value());
 }
 
@@ -61,7 +61,7 @@ TEST_F(ProjectionTest, OnlyDepthAndTiltCountAs3D) {
     EXPECT_FALSE(has3D(*card));
     card->setRotation(30);
     EXPECT_FALSE(has3D(*card));
-    card->rotationX = 10;
+    card->setRotationX(10);
     EXPECT_TRUE(has3D(*card));
 }
 

@@ -4,11 +4,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,7 +227,7 @@ TEST_F(RenderTest, GlowIsASoftHaloAroundTheBounds) {
     rt::Filter glow;
     glow.color = 0xff0000;
     glow.blurX = glow.blurY = 12;
-    c->filters().push_back(glow);
+    c->setFilters({glow});
     stage.root()->addChild(c);
 
     Picture p = png();
@@ -298,6 +301,62 @@ TEST_F(RenderTest, TextCacheIsBoundedAndReused) {
         req.text = "other";
         small.get(req);
         EXPECT_EQ(small.size(), 1u);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RenderTest, APictureGoesOnlyToANewNameOrOverAPicture) {
+    std::string err;
+    fs::path old = dir / "old.png";
+    std::ofstream(old) << "an earlier picture";
+    EXPECT_TRUE(renderStageToPng(stage, (dir / "new.png").string(), &err)) << err;
+    EXPECT_TRUE(renderStageToPng(stage, old.string(), &err)) << err;
+    EXPECT_GT(fs::file_size(old), 100u);
+
+    fs::path kept = dir / "kept.txt";
+    std::ofstream(kept) << "kept";
+    fs::create_symlink(kept, dir / "link.png");
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder.png");
+    for (const char* name : {"link.png", "pipe.png", "folder.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(renderStageToPng(stage, (dir / name).string(), &err));
+        EXPECT_NE(err.find("is not a regular file"), std::string::npos) << err;
+    }
+    EXPECT_FALSE(renderStageToPng(stage, "/dev/null", &err));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.png"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(fs::file_size(kept), 4u);
+    // Nothing half-written is left beside them.
+    size_t entries = static_cast<size_t>(std::distance(fs::directory_iterator(dir), {}));
+    EXPECT_EQ(entries, 6u);
+}
+
+TEST_F(RenderTest, AFrameIsStaleOnlyWhenSomethingDrawnChanged) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    {
+        StageRenderer sr(r);
+        auto c = box(0xff336699, 10, 10, 40, 40);
+        stage.root()->addChild(c);
+        EXPECT_TRUE(sr.stale(stage)); // nothing drawn yet
+        sr.draw(stage, 64, 64);
+        EXPECT_FALSE(sr.stale(stage));
+        // Ticks that move nothing draw nothing.
+        for (int i = 0; i < 5; ++i)
+            loop.advanceOneFrame();
+        EXPECT_FALSE(sr.stale(stage));
+        c->setAlpha(0.5);
+        EXPECT_TRUE(sr.stale(stage));
+        sr.draw(stage, 64, 64);
+        sr.background = 0x000000; // the renderer's own state counts too
+        EXPECT_TRUE(sr.stale(stage));
+        sr.draw(stage, 64, 64);
+        rt::Stage::setLanguageProvider([] { return std::string("japanese"); });
+        EXPECT_TRUE(sr.stale(stage)); // texts are shaped for the language
+        rt::Stage::setLanguageProvider(nullptr);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(s);

@@ -17,6 +17,7 @@ class Recorder : public WindowEventSink {
     void pointerDown(double x, double y) override { add("down", x, y); }
     void pointerMove(double x, double y) override { add("move", x, y); }
     void pointerUp(double x, double y) override { add("up", x, y); }
+    void pointerLeave() override { add("leave"); }
     void backKey() override { add("back"); }
     void deactivate() override { add("deactivate"); }
     void activate() override { add("activate"); }
@@ -76,6 +77,12 @@ TEST_F(WindowEventsTest, MouseIsScaledToTheStageInBothDirections) {
     events.handle(motion(320, 192));
     events.handle(button(SDL_MOUSEBUTTONUP, 640, 768));
     EXPECT_EQ(rec.log, "down(640,384) move(640,192) up(1280,768)");
+}
+
+TEST_F(WindowEventsTest, TheMouseLeavingTheWindowLeavesTheStage) {
+    events.handle(button(SDL_MOUSEBUTTONDOWN, 640, 384));
+    EXPECT_FALSE(events.handle(windowEvent(SDL_WINDOWEVENT_LEAVE)));
+    EXPECT_EQ(rec.log, "down(640,384) leave");
 }
 
 TEST_F(WindowEventsTest, OnlyTheLeftButtonIsTheFinger) {

@@ -119,13 +119,19 @@ TEST_F(ScriptedWebClientTest, FailuresArriveAsErrors) {
     web.answer("https://h.example/nofile", ScriptedReply::file(path + ".missing"));
     web.answer("https://h.example/big", ScriptedReply::text(std::string(11, 'b')));
     web.answer("http://h.example/plain", ScriptedReply::text("plain"));
+    // A device is read no further than a body may be long: an error, never a hang.
+    web.answer("https://h.example/device", ScriptedReply::file("/dev/zero"));
+    web.answer("https://h.example/bigfile", ScriptedReply::file(path));
 
     RequestOptions small;
     small.maxBodyBytes = 10;
     RequestOptions lenient;
     lenient.httpErrorsFail = false;
 
-    Seen notFound, down, file, noFile, big, plain, notFoundLenient;
+    RequestOptions tiny;
+    tiny.maxBodyBytes = 2;
+
+    Seen notFound, down, file, noFile, big, plain, notFoundLenient, device, bigFile;
     web.get(owner, "https://h.example/404", notFound.callbacks());
     web.get(owner, "https://h.example/404", notFoundLenient.callbacks(), lenient);
     web.get(owner, "https://h.example/down", down.callbacks());
@@ -133,6 +139,8 @@ TEST_F(ScriptedWebClientTest, FailuresArriveAsErrors) {
     web.get(owner, "https://h.example/nofile", noFile.callbacks());
     web.get(owner, "https://h.example/big", big.callbacks(), small);
     web.get(owner, "http://h.example/plain", plain.callbacks()); // remote content is HTTPS only
+    web.get(owner, "https://h.example/device", device.callbacks());
+    web.get(owner, "https://h.example/bigfile", bigFile.callbacks(), tiny);
     loop.advance(50);
 
     EXPECT_EQ(notFound.events.back(), "error 404");
@@ -144,6 +152,9 @@ TEST_F(ScriptedWebClientTest, FailuresArriveAsErrors) {
     EXPECT_EQ(big.events, (std::vector<std::string>{"error 0"}));
     EXPECT_EQ(plain.events, (std::vector<std::string>{"error 0"}));
     EXPECT_NE(plain.error.message.find("scheme"), std::string::npos);
+    EXPECT_EQ(device.events, (std::vector<std::string>{"error 0"}));
+    EXPECT_EQ(bigFile.events, (std::vector<std::string>{"error 0"}));
+    EXPECT_NE(bigFile.error.message.find("larger than 2 bytes"), std::string::npos) << bigFile.error.message;
     std::remove(path.c_str());
 }
 

@@ -37,25 +37,35 @@ def danger(b, parts):
     return b.symbol("danger", {"frames": 1, "children": kids})
 
 
+def _keys(*points):
+    """Motion keys, the first of two on one frame kept (short clips fold their steps together)."""
+    seen, out = set(), []
+    for p in points:
+        if p[0] not in seen:
+            seen.add(p[0])
+            out.append(p)
+    return keyframes(*out)
+
+
 def _motion(role, frames, boy_sym, danger_sym):
     bx, by = BOY
     dx, dy = DANGER_NEAR
     last = frames
     if role == "intro":
-        return [child("boy", boy_sym, bx, by, keys=keyframes((1, bx, by), (last // 2, bx - 10, by), (last, bx, by))),
+        return [child("boy", boy_sym, bx, by, keys=_keys((1, bx, by), (last // 2, bx - 10, by), (last, bx, by))),
                 child("danger", danger_sym, *DANGER_START,
-                      keys=keyframes((1, *DANGER_START), (max(2, last - 1), dx, dy)))]
+                      keys=_keys((1, *DANGER_START), (max(2, last - 1), dx, dy)))]
     if role == "win":
         mid = max(2, last // 2)
-        return [child("boy", boy_sym, bx, by, keys=keyframes((1, bx, by), (mid, bx, by - 60), (min(last, mid + 10), bx, by),
+        return [child("boy", boy_sym, bx, by, keys=_keys((1, bx, by), (mid, bx, by - 60), (min(last, mid + 10), bx, by),
                                                              (last, bx, by))),
                 child("danger", danger_sym, dx, dy,
-                      keys=keyframes((1, dx, dy), (mid, 1360, dy - 60, {"scaleX": 0.5, "scaleY": 0.5, "alpha": 0.4}),
+                      keys=_keys((1, dx, dy), (mid, 1360, dy - 60, {"scaleX": 0.5, "scaleY": 0.5, "alpha": 0.4}),
                                      (last, 1360, dy - 60, {"scaleX": 0.5, "scaleY": 0.5, "alpha": 0.4})))]
     # a failure or the time-out: the danger reaches the boy, who falls
     reach = max(2, last // 2)
-    return [child("danger", danger_sym, dx, dy, keys=keyframes((1, dx, dy), (reach, bx + 170, dy), (last, bx + 170, dy))),
-            child("boy", boy_sym, bx, by, keys=keyframes((1, bx, by), (reach, bx, by),
+    return [child("danger", danger_sym, dx, dy, keys=_keys((1, dx, dy), (reach, bx + 170, dy), (last, bx + 170, dy))),
+            child("boy", boy_sym, bx, by, keys=_keys((1, bx, by), (reach, bx, by),
                                                          (last, bx - 50, by + 60, {"rotation": -75})))]
 
 
@@ -76,9 +86,9 @@ def character(b, subs, danger_parts):
         if bubble_at and s["role"] in ROLE_BUBBLE:
             kids.append(child("say", bubble(b, ROLE_BUBBLE[s["role"]]), BOY[0] - 60, 180, frames=[bubble_at, frames]))
         for i, (name, text_id, frame) in enumerate(s.get("captions", [])):
-            y = 120 + 110 * i
-            kids.append(child("plate_" + name, plate, 900, y, frames=[frame, frames]))
-            kids.append(child(name, caption_clip(b, "%s_%s" % (label, name), text_id, 420, 90), 900, y,
+            y = 150 + 105 * i
+            kids.append(child("plate_" + name, plate, 760, y, frames=[frame, frames]))
+            kids.append(child(name, caption_clip(b, "%s_%s" % (label, name), text_id, 420, 90), 760, y,
                               frames=[frame, frames]))
         clips.append(subclip(b, label, frames, s["labels"], kids))
     return character_clip(b, clips)

@@ -1,10 +1,9 @@
 """Level 8 (Heaven): a snake rears up in front of the young woman. A rat lures it away; the snake
 flute only makes it dance closer, and the wooden stick makes it strike."""
 
-import lang
 from qpk import box, child
 
-from .level_art import (LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip, voices,
+from .level_art import (LevelBuilder, at, bubble, character_clip, finish, first_world_record, keyframes, subclip,
                         young_woman)
 
 NAMES = {
@@ -40,23 +39,12 @@ SNAKE = (820, 500)
 
 
 def record():
-    return {
-        "level": 8,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
-            "a1": [{"label": "a", "sound": "ohno"}],
-            "a2": [{"index": 95, "sound": "ohgodgirl"}],
-            "a3": [{"index": 45, "sound": "Girlcry"}],
-            "a4": [{"index": 44, "sound": "H_success"}],
-        },
-        "variants": {"timeoutCry": "Girlcry"},
-    }
+    return first_world_record(8, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")], {
+        "a1": [{"label": "a", "sound": "ohno"}],
+        "a2": [{"index": 95, "sound": "ohgodgirl"}],
+        "a3": [{"index": 45, "sound": "Girlcry"}],
+        "a4": [{"index": 44, "sound": "H_success"}],
+    }, {"timeoutCry": "Girlcry"})
 
 
 def art(b):
@@ -81,7 +69,7 @@ def character(b):
     intro = subclip(b, "a1", 41, [["a1", 1], ["a", 15], ["a2", 40], ["a3", 41]], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (15, wx - 20, wy), (40, wx - 20, wy))),
         child("snake", snake, 1180, sy, keys=keyframes((1, 1180, sy), (40, sx, sy))),
-        child("say", oh_no, wx, 170, frames=[15, 41]),
+        child("say", oh_no, wx, 215, frames=[15, 41]),
     ])
     poke = subclip(b, "a2", 110, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (40, wx + 60, wy), (96, wx + 60, wy),
@@ -90,7 +78,7 @@ def character(b):
               keys=keyframes((1, wx + 120, wy + 20), (40, wx + 200, wy + 40, {"rotation": 20}),
                              (95, wx + 200, wy + 40, {"rotation": 20}))),
         child("snake", snake, sx, sy, keys=keyframes((1, sx, sy), (60, sx, sy), (96, wx + 140, sy, {"scaleX": 1.3}))),
-        child("say", oh_no, wx, 170, frames=[96, 110]),
+        child("say", oh_no, wx, 215, frames=[96, 110]),
     ])
     dance = subclip(b, "a3", 60, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (46, wx, wy), (60, wx - 40, wy + 60,
@@ -99,20 +87,20 @@ def character(b):
         child("snake", snake, sx, sy, keys=keyframes((1, sx, sy), (10, sx - 20, sy, {"rotation": -8}),
                                                      (20, sx - 40, sy, {"rotation": 8}),
                                                      (30, sx - 80, sy, {"rotation": -8}), (46, wx + 130, sy))),
-        child("say", oh_no, wx, 170, frames=[46, 60]),
+        child("say", oh_no, wx, 215, frames=[46, 60]),
     ])
     lure = subclip(b, "a4", 60, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (45, wx, wy), (50, wx, wy - 50), (55, wx, wy))),
         child("rat", rat, wx + 80, sy + 40, keys=keyframes((1, wx + 80, sy + 40), (20, sx - 60, sy + 40),
                                                            (45, 1380, sy + 40))),
         child("snake", snake, sx, sy, keys=keyframes((1, sx, sy), (20, sx, sy), (45, 1420, sy))),
-        child("say", saved, wx, 170, frames=[45, 60]),
+        child("say", saved, wx, 215, frames=[45, 60]),
     ])
     timeout = subclip(b, "a5", 45, [], [
         child("snake", snake, sx, sy, keys=keyframes((1, sx, sy), (20, wx + 130, sy))),
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (20, wx, wy), (40, wx - 60, wy + 80,
                                                                                {"rotation": -90}))),
-        child("say", late, wx, 170, frames=[10, 45]),
+        child("say", late, wx, 215, frames=[10, 45]),
     ])
     return character_clip(b, [intro, poke, dance, lure, timeout])
 
@@ -142,8 +130,4 @@ def build(pkgs):
     targets = [child("man", b.zone("man_zone", 200, 300), *at(*WOMAN))]
     game = b.level_clip(sky, scene, targets, character(b), objects=objects(b))
     # The cut-scenes of this level are 3D motion clips: the document sets its own projection.
-    b.document(game, 8, True)
-    b.engine_sounds()
-    voices(b, "ohno", "ohgodgirl", "Girlcry", "H_success")
-    b.p.level = record()
-    pkgs[b.p.name] = b.p
+    finish(b, pkgs, game, 8, True, record(), "ohno", "ohgodgirl", "Girlcry", "H_success")

@@ -1,10 +1,9 @@
 """Level 9 (Heaven): a ghost drifts towards the frightened young woman. The coffin shuts it away; the
 balloon carries her up until it bursts, and the ghost floats straight through the wooden board."""
 
-import lang
 from qpk import box, child
 
-from .level_art import (LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip, voices,
+from .level_art import (LevelBuilder, at, bubble, character_clip, finish, first_world_record, keyframes, subclip,
                         young_woman)
 
 NAMES = {
@@ -40,23 +39,12 @@ GHOST = (860, 300)
 
 
 def record():
-    return {
-        "level": 9,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
-            "a1": [{"label": "a", "sound": "ohnoGirl"}],
-            "a2": [{"index": 46, "sound": "ohgodgirl"}],
-            "a3": [{"index": 34, "sound": "Girlcry"}],
-            "a4": [{"index": 159, "sound": "H_success"}],
-        },
-        "variants": {"timeoutCry": "Girlcry"},
-    }
+    return first_world_record(9, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")], {
+        "a1": [{"label": "a", "sound": "ohnoGirl"}],
+        "a2": [{"index": 46, "sound": "ohgodgirl"}],
+        "a3": [{"index": 34, "sound": "Girlcry"}],
+        "a4": [{"index": 159, "sound": "H_success"}],
+    }, {"timeoutCry": "Girlcry"})
 
 
 def art(b):
@@ -79,14 +67,14 @@ def character(b):
     intro = subclip(b, "a1", 41, [["a1", 1], ["a", 18], ["a2", 40], ["a3", 41]], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (18, wx - 30, wy), (40, wx - 30, wy))),
         child("ghost", ghost, 1180, gy, keys=keyframes((1, 1180, gy, {"alpha": 0.2}), (40, gx, gy, {"alpha": 0.9}))),
-        child("say", oh_no, wx, 170, frames=[18, 41]),
+        child("say", oh_no, wx, 215, frames=[18, 41]),
     ])
     board_clip = subclip(b, "a2", 60, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (47, wx, wy), (60, wx - 40, wy + 60,
                                                                                {"rotation": -60}))),
         child("board", board, wx + 130, wy, frames=[1, 60]),
         child("ghost", ghost, gx, gy, keys=keyframes((1, gx, gy), (47, wx + 90, gy, {"alpha": 0.6}))),
-        child("say", oh_no, wx, 170, frames=[47, 60]),
+        child("say", oh_no, wx, 215, frames=[47, 60]),
     ])
     float_up = subclip(b, "a3", 50, [], [
         child("string", string, wx + 10, wy - 140, keys=keyframes((1, wx + 10, wy - 140), (30, wx + 10, wy - 260)),
@@ -96,7 +84,7 @@ def character(b):
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (30, wx, wy - 120), (35, wx, wy - 120),
                                                      (50, wx - 40, wy + 60, {"rotation": -80}))),
         child("ghost", ghost, gx, gy),
-        child("say", oh_no, wx + 260, 170, frames=[35, 50]),
+        child("say", oh_no, wx + 260, 215, frames=[35, 50]),
     ])
     shut_in = subclip(b, "a4", 175, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (160, wx, wy), (165, wx, wy - 50), (170, wx, wy))),
@@ -105,13 +93,13 @@ def character(b):
                                                                                  "alpha": 0.2}))),
         child("coffin", coffin, gx, gy + 90, keys=keyframes((1, gx, gy + 400, {"alpha": 0}),
                                                             (40, gx, gy + 90, {"alpha": 1}))),
-        child("say", saved, wx, 170, frames=[160, 175]),
+        child("say", saved, wx, 215, frames=[160, 175]),
     ])
     timeout = subclip(b, "a5", 45, [], [
         child("ghost", ghost, gx, gy, keys=keyframes((1, gx, gy), (20, wx + 80, gy))),
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (20, wx, wy), (40, wx - 60, wy + 80,
                                                                                {"rotation": -90}))),
-        child("say", late, wx, 170, frames=[10, 45]),
+        child("say", late, wx, 215, frames=[10, 45]),
     ])
     return character_clip(b, [intro, board_clip, float_up, shut_in, timeout])
 
@@ -142,8 +130,4 @@ def build(pkgs):
     targets = [child("man", b.zone("man_zone", 200, 300), *at(*WOMAN))]
     game = b.level_clip(sky, scene, targets, character(b), objects=objects(b))
     # The cut-scenes of this level are 3D motion clips: the document sets its own projection.
-    b.document(game, 9, True)
-    b.engine_sounds()
-    voices(b, "ohnoGirl", "ohgodgirl", "Girlcry", "H_success")
-    b.p.level = record()
-    pkgs[b.p.name] = b.p
+    finish(b, pkgs, game, 9, True, record(), "ohnoGirl", "ohgodgirl", "Girlcry", "H_success")

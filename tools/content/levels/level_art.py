@@ -7,6 +7,7 @@ Coordinates are the stage's (1280 x 768). The inventory bar's row lies at y 0 of
 the level clip is placed with its origin on that row, BAR_Y below the top of the stage, and every other
 child of it is placed BAR_Y higher."""
 
+import lang
 from qpk import Package, box, caption, child, plain_caption, shape_symbol, text_field
 
 W, H = 1280, 768
@@ -269,6 +270,30 @@ def voices(b, *names):
     """The level's cue sounds, by the names its record plays."""
     for n in names:
         b.p.sound(n, *VOICES[n])
+
+
+def first_world_record(level, names, outcomes, cues, variants=None):
+    """The record of a first-world level of three objects, all dropped on `man`: `outcomes` lists
+    (object frame, character label) in the order the drop tests them; a4 is the success."""
+    return {
+        "level": level,
+        "world": 1,
+        "strInventoryObject": names_table(names, lang.KEYS),
+        "slotCount": 3,
+        "dropRules": [{"frame": f, "target": "man", "outcome": o} for f, o in outcomes],
+        "winLabel": "a4",
+        "cueTable": cues,
+        "variants": variants or {},
+    }
+
+
+def finish(b, pkgs, game, walk, perspective, record, *voice_names):
+    """The document around the level clip, the engine's and the level's sounds, and the record."""
+    b.document(game, walk, perspective)
+    b.engine_sounds()
+    voices(b, *voice_names)
+    b.p.level = record
+    pkgs[b.p.name] = b.p
 
 
 # The second world's levels share these: the glow-spot layer, the character's cries and a cast of two
