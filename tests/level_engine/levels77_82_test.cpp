@@ -16,8 +16,8 @@ struct Level {
     int number;
     bool failStartUnlocks; // the lose panel's first frame switches input on
 };
-const Level kLevels[] = {{77, false}, {78, true}, {79, false}, {80, false}, {81, false},
-                         {82, false}, {83, true}, {84, false}, {86, true},  {88, true}};
+const Level kLevels[] = {{77, false}, {78, true},  {79, false}, {80, false}, {81, false}, {82, false},
+                         {83, true},  {84, false}, {86, true},  {87, false}, {88, true}};
 
 // The way a drag ends: a release in the bar, the pointer leaving the stage, a forbidden zone.
 enum class End { Release, Leave, Forbidden };
