@@ -1,5 +1,7 @@
-// Level 85 on the combining variant: its booster takes both parts at once and, when it takes the
-// spanner while the character reacts at frame 3, sends both character clips back to waiting.
+// Level 85 on the combining variant: its parts combine into either slot with input off until the
+// combining ends (which never opens input on its own first frame), a lost heart meanwhile keeps the
+// rebuilt slots apart, and the booster takes both parts at once and, when it takes the spanner while
+// the character reacts at frame 3, sends both character clips back to waiting.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,45 @@ TEST_F(Level85, PassesTheFileCheck) {
     auto variants = programVariants();
     EXPECT_EQ(level_engine::checkLevelFile(*run.package, *run.levelDomain, 85, variants.get()),
               std::vector<std::string>{});
+}
+
+TEST(Level85Merge, EitherPartOnTheOtherCombinesIntoThePartnersSlot) {
+    struct Case {
+        int dragged, onto;
+        const char* key;
+    };
+    for (Case c : {Case{3, 4, "puzzle2"}, Case{4, 3, "puzzle3"}}) {
+        SCOPED_TRACE(c.key);
+        LevelRun run{85, {}, programVariants()};
+        ASSERT_TRUE(run.start()) << run.error;
+        ASSERT_TRUE(run.reachPlay());
+        run.drag(run.object(c.dragged), LevelRun::centre(*run.object(c.onto)));
+        EXPECT_FALSE(run.game()->mouseChildren);
+        ASSERT_TRUE(run.until([&] { return run.scene("Obj_Merge")->currentFrame() == 1; }, 3000));
+        EXPECT_TRUE(run.game()->mouseChildren);
+        EXPECT_EQ(run.object(c.onto)->currentFrame(), 5);
+        EXPECT_FALSE(run.object(c.dragged)->visible());
+        EXPECT_EQ(run.bar()->child("imc" + std::to_string(c.dragged))->y(), 200);
+        EXPECT_EQ(run.level->sharedobjData.get(c.key).toInt(), 1);
+        EXPECT_EQ(run.level->inventaryitemcount, 4);
+        EXPECT_EQ(run.animLabel(), "a1");
+        // The combining clip's first frame only stops it: a lock set now holds through it.
+        run.level->enablefalse();
+        run.scene("Obj_Merge")->gotoAndStop(2);
+        run.scene("Obj_Merge")->gotoAndStop(1);
+        EXPECT_FALSE(run.game()->mouseChildren);
+    }
+}
+
+TEST_F(Level85, AHeartLostWhileTheyCombineLeavesTheRebuiltSlotsApart) {
+    run.drag(run.object(3), LevelRun::centre(*run.object(4)));
+    run.level->Breakcall_Fun();
+    ASSERT_TRUE(run.until([&] { return run.scene("Obj_Merge")->currentFrame() == 1; }, 3000));
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(run.object(k)->currentFrame(), k) << k;
+        EXPECT_TRUE(run.object(k)->visible()) << k;
+    }
+    EXPECT_EQ(run.level->inventaryitemcount, 4);
 }
 
 TEST_F(Level85, TheBoosterTakesBothPartsThenTheSpanner) {
