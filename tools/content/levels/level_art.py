@@ -335,11 +335,12 @@ def glow_layer(b, spots):
                              "children": [child("glow%d" % n, spot, x, y) for n, (x, y) in sorted(spots.items())]})
 
 
-def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None):
+def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None, inner_labels=None):
     """AnimUI for a scene of two: `hero` at its place, `threat` gliding in from the right during the
     intro. `outcomes` maps a2..a5 to (kind, frames): "win" (the threat flees, the hero jumps), "hurt" (the
     hero staggers and falls), "grow" (the threat swells over the hero) or "late" (the threat reaches
-    the hero). With `intro_cue` the intro carries the inner label a at that frame."""
+    the hero). With `intro_cue` the intro carries the inner label a at that frame; `inner_labels` maps a
+    sub-clip to its inner labels ([[name, frame], ...]) for the label-bound cues."""
     oh_no, saved, late = (bubble(b, t) for t in ("lv_oh_no", "lv_saved", "lv_too_late"))
     hx, hy = hero_at
     tx, ty = threat_at
@@ -375,7 +376,7 @@ def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None
                     child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (2 * q, hx, hy),
                                                                (3 * q, hx - 40, hy + 60, {"rotation": -80}))),
                     child("say", late, hx, 170, frames=[q, n])]
-        clips.append(subclip(b, name, n, [], kids))
+        clips.append(subclip(b, name, n, (inner_labels or {}).get(name, []), kids))
     return character_clip(b, clips)
 
 
