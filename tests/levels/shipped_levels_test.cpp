@@ -27,6 +27,14 @@ TEST(ShippedLevels, PassTheFileCheck) {
     }
 }
 
+TEST(ShippedLevels, TheLastSecondWorldLevelsPassTheFileCheck) {
+    auto variants = programVariants();
+    for (int level : {92, 94, 95}) {
+        auto p = check(level, variants.get());
+        EXPECT_TRUE(p.empty()) << level << ": " << (p.empty() ? "" : p.front());
+    }
+}
+
 TEST(ShippedLevels, TheMergeLevelNeedsTheProgramsCodeAndItsClips) {
     auto has = [](const std::vector<std::string>& v, const std::string& part) {
         for (auto& s : v)
