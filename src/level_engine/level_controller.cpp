@@ -306,7 +306,8 @@ void LevelController::interaction() {
 void LevelController::timerfun() {
     if (!gameMc_) return;
     std::string label = gameMc_->currentLabel();
-    // Each test stops the count on its own: cong always, zoom1 and the pause flag as the record says.
+    // Two switches, not one: a clock that stands still at the banner may still run under the settings'
+    // pause, and the other way round.
     if (label == "cong") return;
     if (record_->variants.clockStopsAtZoom1 && label == "zoom1") return;
     if (!record_->variants.clockIgnoresPause && objCommon && objCommon->pausevar) return;
