@@ -35,11 +35,11 @@ int toJson(const std::string& path) {
     if (file.bytes.empty()) return failure(path + ": the file is empty (the game's mark for no save)");
     rt::Amf3Result r = rt::decodeAmf3(file.bytes);
     if (!r.ok()) return failure(path + ": " + r.error);
-    std::string text = tools::valueToJson(r.value).dump(2, ' ', false, tools::Json::error_handler_t::replace);
-    rt::releaseGraph(r.value);
-    std::cout << text << "\n";
+    bool written = tools::writeValueJson(r.value, std::cout);
+    if (r.cyclic) rt::releaseGraph(r.value); // only a value that holds itself needs the walk
+    std::cout << "\n";
     std::cout.flush();
-    return std::cout ? 0 : failure("cannot write the output");
+    return written && std::cout ? 0 : failure("cannot write the output");
 }
 
 int fromJson(const std::string& in, const std::string& out) {

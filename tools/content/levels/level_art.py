@@ -399,3 +399,62 @@ def boy(b, shirt, line, cap=None):
     if cap:
         kids.append(child("cap", b.shape("boy_cap", 70, 24, cap, r=10), 0, -70))
     return b.symbol("boy", {"frames": 1, "children": kids})
+
+
+def label_outcomes(b, cues):
+    """For the levels that bind their outcome steps by inner labels: gives each named sub-clip of the
+    cast the labels a1 (its first frame), a (the cue, at the frame given; none when None) and a2 (its
+    last frame, where the outcome ends)."""
+    for name, cue_at in cues.items():
+        sym = b.p.symbols[b.name(name)]
+        labels = [["a1", 1]] + ([["a", cue_at]] if cue_at else []) + [["a2", sym["frames"]]]
+        sym["labels"] = labels
+
+
+def hell_merge_level(b, record, cast, objects, scene, targets, spots, extra, backdrop="#3a0a0a"):
+    """A second-world level file of four slots whose parts combine: hell_level's file with the extra
+    children of the combining (Obj_Merge, combinedobject, a second character clip...) on the play
+    frames."""
+    back = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, backdrop, kind="box", x=0, y=0)})
+    zones = [child(name, b.zone(name + "_zone", w, h), *at(*p)) for name, (p, w, h) in sorted(targets.items())]
+    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects, slots=4,
+                        extra=extra)
+    b.document(game, record["level"], False)
+    cue_sounds(b, record)
+    b.p.level = record
+
+
+def combining_clips(b, merge_at, message_at, spark_fill="#ccffffff", spark_line="#ffd36b", frames=30,
+                    text_id="l19_combine"):
+    """The two clips of a level whose parts combine: `Obj_Merge` (resting on frame 1, the combining
+    from frame 2 on) and the combine-first message `combinedobject` with its caption clip `txt2`, both
+    taking no press, placed at stage points."""
+    spark = b.shape("merge_spark", 160, 160, spark_fill, line=spark_line, kind="ellipse")
+    merge = b.symbol("Obj_Merge", {
+        "frames": frames, "actions": {"1": ["stop"]}, "mouseEnabled": False, "mouseChildren": False,
+        "children": [child("spark", spark, 0, 0, frames=[2, frames],
+                           keys=[{"frame": 2, "scaleX": 0.2, "scaleY": 0.2, "alpha": 1},
+                                 {"frame": frames, "scaleX": 1.2, "scaleY": 1.2, "alpha": 0.2}])]})
+    plate = b.shape("message_plate", 560, 110, "#fff7d6", line="#8a5a00", r=30)
+    message = b.symbol("combinedobject", {
+        "frames": 1, "mouseEnabled": False, "mouseChildren": False,
+        "children": [child("plate", plate, 0, 0),
+                     child("txt2", caption_clip(b, "txt2_combine", text_id, 520, 90, 30), 0, 0)]})
+    return [child("Obj_Merge", merge, *at(*merge_at)), child("combinedobject", message, *at(*message_at))]
+
+
+# Tools that several second-world levels put in the bar, as parts for LevelBuilder.objects.
+
+def plier_parts(b, grip="#ff9a1f", grip_line="#7a3a00"):
+    """A cutting plier: two grips of the level's colour and two steel jaws."""
+    arm = b.shape("plier_arm", 12, 70, grip, line=grip_line, r=6)
+    jaw = b.shape("plier_jaw", 14, 34, "#8a8f99", line="#39424f", r=4)
+    return [("a1", arm, -12, 18, {"rotation": -12}), ("a2", arm, 12, 18, {"rotation": 12}),
+            ("j1", jaw, -5, -30, {"rotation": 8}), ("j2", jaw, 5, -30, {"rotation": -8})]
+
+
+def spanner_parts(b):
+    """A spanner: a steel shaft with its open head."""
+    shaft = b.shape("spanner_shaft", 16, 80, "#c0c8d8", line="#39424f", kind="box")
+    head = b.shape("spanner_head", 40, 30, "#c0c8d8", line="#39424f", r=10)
+    return [("shaft", shaft, 0, 8, {"rotation": 30}), ("head", head, 22, -34, {"rotation": 30})]
