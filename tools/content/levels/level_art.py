@@ -311,8 +311,9 @@ def cue_sounds(b, record):
     b.engine_sounds()
     for cues in record["cueTable"].values():
         for cue in cues:
-            if "sound" in cue:
-                b.p.sound(cue["sound"], *HELL_SOUNDS[cue["sound"]])
+            steps = [cue] + [s for s in cue.get("steps", []) if isinstance(s, dict)]
+            for name in (s["sound"] for s in steps if "sound" in s):
+                b.p.sound(name, *HELL_SOUNDS[name])
 
 
 def glow_layer(b, spots):
