@@ -405,6 +405,19 @@ void LevelController::dragHome() {
     upFun1();
 }
 
+bool LevelController::panelShowing() const {
+    auto up = [](const rt::ClipRef& c) { return c && c->parent() && c->visible(); };
+    if (gameMc_ && gameMc_->currentLabel() == "cong") return true;
+    for (const rt::ClipRef* c : {&LevelPanel, &Failmsg, &TryPanel, &TryAgain, &mcGameCong, &mcSettings_})
+        if (up(*c)) return true;
+    // A tutorial's pages stand between its idle first frame and its empty last one.
+    if (record_ && record_->variants.tutorial && gameMc_) {
+        rt::ClipRef t = gameMc_->child("Tutorial");
+        if (up(t) && t->currentFrame() > 1 && t->currentFrame() < t->totalFrames()) return true;
+    }
+    return false;
+}
+
 // ---- leaving play
 
 void LevelController::removel() {
@@ -429,23 +442,6 @@ void LevelController::removel() {
 LevelController* controllerOf(const rt::ClipRef& document) {
     rt::ClipRef gc = document ? document->child("gamecontainer") : nullptr;
     return gc ? gc->behaviourAs<LevelController>() : nullptr;
-}
-
-} // namespace qv::level_engine
-
-namespace qv::level_engine {
-
-bool LevelController::panelShowing() const {
-    auto up = [](const rt::ClipRef& c) { return c && c->parent() && c->visible(); };
-    if (gameMc_ && gameMc_->currentLabel() == "cong") return true;
-    for (const rt::ClipRef* c : {&LevelPanel, &Failmsg, &TryPanel, &TryAgain, &mcGameCong, &mcSettings_})
-        if (up(*c)) return true;
-    // A tutorial's pages stand between its idle first frame and its empty last one.
-    if (record_ && record_->variants.tutorial && gameMc_) {
-        rt::ClipRef t = gameMc_->child("Tutorial");
-        if (up(t) && t->currentFrame() > 1 && t->currentFrame() < t->totalFrames()) return true;
-    }
-    return false;
 }
 
 } // namespace qv::level_engine

@@ -54,8 +54,6 @@ struct Cue {
     enum class At { FrameIndex, Label, FirstFrame } at = At::FrameIndex;
     int index = 0;         // 0-based frame index (At::FrameIndex)
     std::string label;     // inner label (At::Label)
-    std::string sound;     // the first sound the cue plays ("" for none)
-    std::string caption;   // the first caption the cue shows ("" for none)
     bool afterEnd = false; // bound after the end script (so it would win a collision with it)
     // What it does: "sound" alone plays it; "caption" alone locks input and shows it; both lock, show the
     // caption, then play the sound; an explicit "steps" list says it all itself.

@@ -38,20 +38,21 @@ void Shell::firstRunHintWaitsForTap() {
 void Shell::keepGiftTimerUnderLevelPanels() {
     // The countdown's own visibility stays the daily gift's; this only takes it away for as long as a
     // panel of the level shows, and gives it back afterwards.
+    // This runs every frame tick: off the game page it returns before it looks anything up.
     env_.loop.addTickListener(owner_, &kGiftGateKey, [this, steppedAside = false]() mutable {
-        rt::ClipRef timer = doc_ ? doc_->child("GiftTimer") : nullptr;
+        rt::ClipRef timer = doc_ && doc_->currentLabel() == "game page" ? doc_->child("GiftTimer") : nullptr;
         if (!timer) {
             steppedAside = false;
             return;
         }
-        level_api::LevelAccess* l = doc_->currentLabel() == "game page" ? level() : nullptr;
+        level_api::LevelAccess* l = level();
         bool panel = l && l->panelShowing();
         if (panel && timer->visible()) {
             timer->setVisible(false);
             steppedAside = true;
         } else if (!panel && steppedAside) {
             steppedAside = false;
-            if (doc_->currentLabel() == "game page") timer->setVisible(true);
+            timer->setVisible(true);
         }
     });
 }

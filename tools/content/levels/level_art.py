@@ -226,11 +226,7 @@ def caption_clip(b, n, text_id, w=460, h=80, size=30, color="#222222"):
 
 def young_boy(b):
     """The boy of the first world's boy levels, one symbol."""
-    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
-    shirt = b.shape("boy_shirt", 100, 140, "#4f7cff", line="#1c2a6b", r=26)
-    cap = b.shape("boy_cap", 70, 24, "#e8344e", r=10)
-    return b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40),
-                                                       child("cap", cap, 0, -70)]})
+    return boy(b, "#4f7cff", "#1c2a6b", cap="#e8344e")
 
 
 # The voices of the characters, the same tune in every level that names them.
@@ -381,12 +377,14 @@ def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None
     return character_clip(b, clips)
 
 
-def hell_level(b, record, cast, objects, scene, targets, spots, backdrop="#3a0a0a", walk=None):
+def hell_level(b, record, cast, objects, scene, targets, spots, backdrop="#3a0a0a", walk=None, slots=3, extra=()):
     """A second-world level file: backdrop, scene, target zones {name: (stage point, w, h)}, the cast's
-    AnimUI, the glow spots, the objects and every cue sound."""
+    AnimUI, the glow spots, the objects in their `slots`, the `extra` play-frame children and every cue
+    sound."""
     back = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, backdrop, kind="box", x=0, y=0)})
     zones = [child(name, b.zone(name + "_zone", w, h), *at(*p)) for name, (p, w, h) in sorted(targets.items())]
-    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects)
+    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects, slots=slots,
+                        extra=extra)
     b.document(game, walk or record["level"], False)
     cue_sounds(b, record)
     b.p.level = record
@@ -416,13 +414,7 @@ def hell_merge_level(b, record, cast, objects, scene, targets, spots, extra, bac
     """A second-world level file of four slots whose parts combine: hell_level's file with the extra
     children of the combining (Obj_Merge, combinedobject, a second character clip...) on the play
     frames."""
-    back = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, backdrop, kind="box", x=0, y=0)})
-    zones = [child(name, b.zone(name + "_zone", w, h), *at(*p)) for name, (p, w, h) in sorted(targets.items())]
-    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects, slots=4,
-                        extra=extra)
-    b.document(game, record["level"], False)
-    cue_sounds(b, record)
-    b.p.level = record
+    hell_level(b, record, cast, objects, scene, targets, spots, backdrop, slots=4, extra=extra)
 
 
 def combining_clips(b, merge_at, message_at, spark_fill="#ccffffff", spark_line="#ffd36b", frames=30,
