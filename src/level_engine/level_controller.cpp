@@ -391,6 +391,7 @@ void LevelController::apply(InputCall call) {
         enablefalse();
         break;
     case InputCall::Nothing:
+    case InputCall::PlayOn:
         break;
     }
 }

@@ -30,6 +30,7 @@ const std::pair<const char*, InputCall> kInputNames[] = {
     {"locks", InputCall::Locks},
     {"locksThenUnlocks", InputCall::LocksThenUnlocks},
     {"unlocksKeepsDrag", InputCall::UnlocksKeepsDrag},
+    {"playOn", InputCall::PlayOn},
 };
 
 // The input calls of the reference level; a record names only where it departs from them.
@@ -319,6 +320,9 @@ void readVariants(Reader& r, const json& j, LevelRecord& rec) {
                 r.error("variants.inputHooks", "unknown hook \"" + it.key() + "\"");
             else if (in == std::end(kInputNames))
                 r.error("variants.inputHooks." + it.key(), "unknown input call");
+            else if (in->second == InputCall::PlayOn && hk->second != Hook::a2_fun1 &&
+                     hk->second != Hook::a3_fun1 && hk->second != Hook::a4_fun1)
+                r.error("variants.inputHooks." + it.key(), "playOn is for a2_fun1..a4_fun1 only");
             else
                 v.inputHooks[static_cast<size_t>(hk->second)] = in->second;
         }

@@ -33,8 +33,9 @@ enum class Hook {
     Count
 };
 
-// What a hook does to the input of the level clip.
-enum class InputCall { Nothing, Unlocks, Locks, LocksThenUnlocks, UnlocksKeepsDrag };
+// What a hook does to the input of the level clip. PlayOn (outcome start scripts only) leaves input
+// alone and plays the stopped sub-clip on from its frame 2.
+enum class InputCall { Nothing, Unlocks, Locks, LocksThenUnlocks, UnlocksKeepsDrag, PlayOn };
 
 // Where a sub-clip of the character clip binds its start script, its cues and its end script.
 enum class OutcomeBinding {

@@ -143,6 +143,10 @@ TEST(LevelRecord, WhatMakesARecordUnusable) {
          [](json& j) {
              j["variants"] = {{"inputHooks", {{"a6_fun1", "locks"}}}};
          }},
+        {"playing on from a hook that starts no outcome",
+         [](json& j) {
+             j["variants"] = {{"inputHooks", {{"AnimUI_fun2", "playOn"}}}};
+         }},
         {"a cue with two positions",
          [](json& j) {
              j["cueTable"] = {{"a2", {{{"index", 3}, {"label", "a"}, {"sound", "x"}}}}};

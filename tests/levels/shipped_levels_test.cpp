@@ -29,7 +29,7 @@ TEST(ShippedLevels, PassTheFileCheck) {
 
 TEST(ShippedLevels, TheLastSecondWorldLevelsPassTheFileCheck) {
     auto variants = programVariants();
-    for (int level : {92, 94, 95}) {
+    for (int level : {89, 90, 91, 92, 93, 94, 95}) {
         auto p = check(level, variants.get());
         EXPECT_TRUE(p.empty()) << level << ": " << (p.empty() ? "" : p.front());
     }

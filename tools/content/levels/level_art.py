@@ -307,8 +307,9 @@ def cue_sounds(b, record):
     b.engine_sounds()
     for cues in record["cueTable"].values():
         for cue in cues:
-            if "sound" in cue:
-                b.p.sound(cue["sound"], *HELL_SOUNDS[cue["sound"]])
+            steps = [cue] + [s for s in cue.get("steps", []) if isinstance(s, dict)]
+            for name in (s["sound"] for s in steps if "sound" in s):
+                b.p.sound(name, *HELL_SOUNDS[name])
 
 
 def glow_layer(b, spots):
@@ -450,3 +451,23 @@ def spanner_parts(b):
     shaft = b.shape("spanner_shaft", 16, 80, "#c0c8d8", line="#39424f", kind="box")
     head = b.shape("spanner_head", 40, 30, "#c0c8d8", line="#39424f", r=10)
     return [("shaft", shaft, 0, 8, {"rotation": 30}), ("head", head, 22, -34, {"rotation": 30})]
+
+
+def companion_clip(b, fill="#c9a36b", line="#6b4a1a"):
+    """AnimUI2, the animal beside the hero that the booster calms: sitting (frame 1, its sub-clip
+    resting at a3) or restless (frame 2). It takes no press."""
+    body = b.shape("pet_body", 90, 60, fill, line=line, r=24)
+    head = b.shape("pet_head", 50, 46, fill, line=line, r=16)
+    ear = b.shape("pet_ear", 16, 30, line, r=8)
+    sit = subclip(b, "pet_a1", 41, [["a1", 1], ["a3", 41]], [
+        child("body", body, 0, 0), child("head", head, 40, -40, keys=[{"frame": 1, "x": 40, "y": -40},
+                                                                       {"frame": 20, "x": 44, "y": -46},
+                                                                       {"frame": 41, "x": 40, "y": -40}]),
+        child("ear", ear, 50, -60)])
+    b.p.symbols[b.name("pet_a1")]["actions"] = {"41": ["stop"]}
+    restless = subclip(b, "pet_a2", 20, [], [child("body", body, 0, 0), child("head", head, 46, -56),
+                                            child("ear", ear, 56, -80, rotation=30)])
+    return b.symbol("AnimUI2", {"frames": 2, "actions": {"1": ["stop"]}, "mouseEnabled": False,
+                                "mouseChildren": False,
+                                "children": [child("a1", sit, 0, 0, frames=[1, 1]),
+                                             child("a2", restless, 0, 0, frames=[2, 2])]})
