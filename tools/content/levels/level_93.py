@@ -71,9 +71,13 @@ def cast(b):
         child("body", body, 0, 0), child("e1", eye, -16, -26), child("e2", eye, 16, -26)]})
     anim = cast_character(b, hero, bat, BOY, BAT,
                           {"a2": ("hurt", 62), "a3": ("grow", 40), "a4": ("win", 90), "a5": ("late", 97)})
+    # A caption stands from its cue on, so that no player sees it in another language first.
+    cues = record()["cueTable"]
     for sub, text in CAPTIONS.items():
         cap = caption_clip(b, "txt1_" + sub, text, 460, 80, 30, "#ffffff")
-        b.p.symbols[b.name(sub)]["children"].append(child("txt1", cap, 700, 120))
+        frames = b.p.symbols[b.name(sub)]["frames"]
+        b.p.symbols[b.name(sub)]["children"].append(child("txt1", cap, 700, 120,
+                                                          frames=[cues[sub][0]["index"] + 1, frames]))
     return anim
 
 
