@@ -15,7 +15,14 @@ build="$(cd "${1:-$root/build-rel}" && pwd)"
 for tool in amf3_files quorvane-save; do
     [ -x "$build/bin/$tool" ] || { echo "no $build/bin/$tool: build first (scripts/build.sh $build Release)" >&2; exit 1; }
 done
-command -v node >/dev/null && command -v npm >/dev/null || { echo "needs node and npm (apt-get install nodejs npm)" >&2; exit 1; }
+missing=()
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" = 0 ] || sudo=sudo
+    $sudo apt-get install -y "${missing[@]}" >/dev/null
+fi
 
 js="$build/bench-js"
 if [ ! -f "$js/node_modules/amf3-ts/package.json" ]; then

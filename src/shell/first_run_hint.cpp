@@ -45,19 +45,20 @@ void Shell::keepGiftTimerUnderLevelPanels() {
 void Shell::stepGiftTimerAsideForLevelPanels() {
     // The countdown's own visibility stays the daily gift's; this only takes it away for as long as a
     // panel of the level shows, and gives it back afterwards.
-    rt::ClipRef timer = doc_ ? doc_->child("GiftTimer") : nullptr;
+    // This runs every frame tick: off the game page it returns before it looks anything up.
+    rt::ClipRef timer = doc_ && doc_->currentLabel() == "game page" ? doc_->child("GiftTimer") : nullptr;
     if (!timer) {
         giftTimerSteppedAside_ = false;
         return;
     }
-    level_api::LevelAccess* l = doc_->currentLabel() == "game page" ? level() : nullptr;
+    level_api::LevelAccess* l = level();
     bool panel = l && l->panelShowing();
     if (panel && timer->visible()) {
         timer->setVisible(false);
         giftTimerSteppedAside_ = true;
     } else if (!panel && giftTimerSteppedAside_) {
         giftTimerSteppedAside_ = false;
-        if (doc_->currentLabel() == "game page") timer->setVisible(true);
+        timer->setVisible(true);
     }
 }
 

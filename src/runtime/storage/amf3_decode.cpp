@@ -121,10 +121,8 @@ class Decoder {
     }
 
     // n more values fit under the limit beside the ones already declared.
-    bool underLimit(size_t n) const {
-        size_t left = limits_.maxValues - values_;
-        return n <= left && owed_ <= left - n;
-    }
+    // (values_ never passes the limit, and owed_ never passes the file's size: no sum overflows.)
+    bool underLimit(size_t n) const { return values_ + owed_ + n <= limits_.maxValues; }
 
     bool countValues(size_t n) {
         if (underLimit(n)) [[likely]] {

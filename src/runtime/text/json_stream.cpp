@@ -23,13 +23,12 @@ bool JsonStream::flush() {
 }
 
 void JsonStream::newline(size_t depth) {
-    static const std::string spaces(256, ' ');
+    static const std::string line = "\n" + std::string(512, ' ');
+    size_t n = depth * indent_;
+    if (n < line.size()) return put(line.data(), n + 1);
     put('\n');
-    for (size_t n = depth * indent_; n;) {
-        size_t k = std::min(n, spaces.size());
-        put(spaces.data(), k);
-        n -= k;
-    }
+    for (; n; n -= std::min(n, line.size() - 1))
+        put(line.data() + 1, std::min(n, line.size() - 1));
 }
 
 void JsonStream::integer(int64_t n) {
