@@ -36,24 +36,30 @@ void Shell::firstRunHintWaitsForTap() {
 }
 
 void Shell::keepGiftTimerUnderLevelPanels() {
+    env_.loop.addTickListener(owner_, &kGiftGateKey, [this] { stepGiftTimerAsideForLevelPanels(); });
+    // A tap that opens a panel is drawn before the next tick: the picture that first shows the panel
+    // must not show the countdown over it.
+    env_.stage.setBeforeDraw([this] { stepGiftTimerAsideForLevelPanels(); });
+}
+
+void Shell::stepGiftTimerAsideForLevelPanels() {
     // The countdown's own visibility stays the daily gift's; this only takes it away for as long as a
     // panel of the level shows, and gives it back afterwards.
-    env_.loop.addTickListener(owner_, &kGiftGateKey, [this, steppedAside = false]() mutable {
-        rt::ClipRef timer = doc_ ? doc_->child("GiftTimer") : nullptr;
-        if (!timer) {
-            steppedAside = false;
-            return;
-        }
-        level_api::LevelAccess* l = doc_->currentLabel() == "game page" ? level() : nullptr;
-        bool panel = l && l->panelShowing();
-        if (panel && timer->visible()) {
-            timer->setVisible(false);
-            steppedAside = true;
-        } else if (!panel && steppedAside) {
-            steppedAside = false;
-            if (doc_->currentLabel() == "game page") timer->setVisible(true);
-        }
-    });
+    // This runs every frame tick: off the game page it returns before it looks anything up.
+    rt::ClipRef timer = doc_ && doc_->currentLabel() == "game page" ? doc_->child("GiftTimer") : nullptr;
+    if (!timer) {
+        giftTimerSteppedAside_ = false;
+        return;
+    }
+    level_api::LevelAccess* l = level();
+    bool panel = l && l->panelShowing();
+    if (panel && timer->visible()) {
+        timer->setVisible(false);
+        giftTimerSteppedAside_ = true;
+    } else if (!panel && giftTimerSteppedAside_) {
+        giftTimerSteppedAside_ = false;
+        timer->setVisible(true);
+    }
 }
 
 } // namespace qv::shell

@@ -37,8 +37,9 @@ NAMES = {
 }
 
 # Where things stand (stage coordinates). The spots lie clear of every target zone, but spot 2 touches
-# the demon's zone, and spots 1 and 4 overlap each other.
-DEMON = (930, 330)   # hit1
+# the demon's zone, and spots 1 and 4 overlap each other. The demon stands far enough left that its
+# zone stays clear of the countdown panel in the top right corner.
+DEMON = (880, 330)   # hit1
 BOY = (330, 380)     # hit2
 PIT = (640, 500)     # hit3
 SPOTS = {1: (600, 280), 2: (900, 420), 3: (180, 200), 4: (660, 300)}

@@ -226,11 +226,7 @@ def caption_clip(b, n, text_id, w=460, h=80, size=30, color="#222222"):
 
 def young_boy(b):
     """The boy of the first world's boy levels, one symbol."""
-    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
-    shirt = b.shape("boy_shirt", 100, 140, "#4f7cff", line="#1c2a6b", r=26)
-    cap = b.shape("boy_cap", 70, 24, "#e8344e", r=10)
-    return b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40),
-                                                       child("cap", cap, 0, -70)]})
+    return boy(b, "#4f7cff", "#1c2a6b", cap="#e8344e")
 
 
 # The voices of the characters, the same tune in every level that names them.
@@ -311,8 +307,9 @@ def cue_sounds(b, record):
     b.engine_sounds()
     for cues in record["cueTable"].values():
         for cue in cues:
-            if "sound" in cue:
-                b.p.sound(cue["sound"], *HELL_SOUNDS[cue["sound"]])
+            steps = [cue] + [s for s in cue.get("steps", []) if isinstance(s, dict)]
+            for name in (s["sound"] for s in steps if "sound" in s):
+                b.p.sound(name, *HELL_SOUNDS[name])
 
 
 def glow_layer(b, spots):
@@ -380,12 +377,14 @@ def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None
     return character_clip(b, clips)
 
 
-def hell_level(b, record, cast, objects, scene, targets, spots, backdrop="#3a0a0a", walk=None):
+def hell_level(b, record, cast, objects, scene, targets, spots, backdrop="#3a0a0a", walk=None, slots=3, extra=()):
     """A second-world level file: backdrop, scene, target zones {name: (stage point, w, h)}, the cast's
-    AnimUI, the glow spots, the objects and every cue sound."""
+    AnimUI, the glow spots, the objects in their `slots`, the `extra` play-frame children and every cue
+    sound."""
     back = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, backdrop, kind="box", x=0, y=0)})
     zones = [child(name, b.zone(name + "_zone", w, h), *at(*p)) for name, (p, w, h) in sorted(targets.items())]
-    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects)
+    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects, slots=slots,
+                        extra=extra)
     b.document(game, walk or record["level"], False)
     cue_sounds(b, record)
     b.p.level = record
@@ -415,13 +414,7 @@ def hell_merge_level(b, record, cast, objects, scene, targets, spots, extra, bac
     """A second-world level file of four slots whose parts combine: hell_level's file with the extra
     children of the combining (Obj_Merge, combinedobject, a second character clip...) on the play
     frames."""
-    back = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, backdrop, kind="box", x=0, y=0)})
-    zones = [child(name, b.zone(name + "_zone", w, h), *at(*p)) for name, (p, w, h) in sorted(targets.items())]
-    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects, slots=4,
-                        extra=extra)
-    b.document(game, record["level"], False)
-    cue_sounds(b, record)
-    b.p.level = record
+    hell_level(b, record, cast, objects, scene, targets, spots, backdrop, slots=4, extra=extra)
 
 
 def combining_clips(b, merge_at, message_at, spark_fill="#ccffffff", spark_line="#ffd36b", frames=30,
@@ -458,3 +451,23 @@ def spanner_parts(b):
     shaft = b.shape("spanner_shaft", 16, 80, "#c0c8d8", line="#39424f", kind="box")
     head = b.shape("spanner_head", 40, 30, "#c0c8d8", line="#39424f", r=10)
     return [("shaft", shaft, 0, 8, {"rotation": 30}), ("head", head, 22, -34, {"rotation": 30})]
+
+
+def companion_clip(b, fill="#c9a36b", line="#6b4a1a"):
+    """AnimUI2, the animal beside the hero that the booster calms: sitting (frame 1, its sub-clip
+    resting at a3) or restless (frame 2). It takes no press."""
+    body = b.shape("pet_body", 90, 60, fill, line=line, r=24)
+    head = b.shape("pet_head", 50, 46, fill, line=line, r=16)
+    ear = b.shape("pet_ear", 16, 30, line, r=8)
+    sit = subclip(b, "pet_a1", 41, [["a1", 1], ["a3", 41]], [
+        child("body", body, 0, 0), child("head", head, 40, -40, keys=[{"frame": 1, "x": 40, "y": -40},
+                                                                       {"frame": 20, "x": 44, "y": -46},
+                                                                       {"frame": 41, "x": 40, "y": -40}]),
+        child("ear", ear, 50, -60)])
+    b.p.symbols[b.name("pet_a1")]["actions"] = {"41": ["stop"]}
+    restless = subclip(b, "pet_a2", 20, [], [child("body", body, 0, 0), child("head", head, 46, -56),
+                                            child("ear", ear, 56, -80, rotation=30)])
+    return b.symbol("AnimUI2", {"frames": 2, "actions": {"1": ["stop"]}, "mouseEnabled": False,
+                                "mouseChildren": False,
+                                "children": [child("a1", sit, 0, 0, frames=[1, 1]),
+                                             child("a2", restless, 0, 0, frames=[2, 2])]})
