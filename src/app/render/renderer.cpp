@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/render/draw_list.h"
 #include "app/render/font_library.h"
 #include "app/render/projection.h"
 #include "app/render/shape_mesh.h"
@@ -47,19 +48,27 @@ struct StageRenderer::Impl {
         uint64_t changes = 0;
         uint32_t background = 0;
         std::string language;
+        int w = 0, h = 0;
     };
     std::optional<Drawn> drawn;
+    // The picture the target holds, and the one being made.
+    std::vector<DrawItem> shown, next;
+    size_t used = 0; // items of `next` filled this frame; the rest keep their buffers for reuse
 
     explicit Impl(SDL_Renderer* renderer) : r(renderer), texts(renderer) {}
 
-    void flush() {
-        if (mesh.empty()) return;
-        SDL_RenderGeometry(r, nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
-                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
-        mesh.clear();
+    DrawItem& newItem(const Clip& c) {
+        if (used == next.size()) next.emplace_back();
+        DrawItem& item = next[used++];
+        item.owner = &c;
+        item.vertices.clear();
+        item.indices.clear();
+        item.text.reset();
+        return item;
     }
 
-    void drawClip(const Clip& c, const Matrix& parentPx, double parentAlpha, const ProjectionContext& proj) {
+    void collectClip(const Clip& c, const Matrix& parentPx, double parentAlpha,
+                     const ProjectionContext& proj) {
         if (!c.visible()) return;
         double alpha = parentAlpha * std::clamp(c.alpha(), 0.0, 1.0);
         if (alpha <= 0) return;
@@ -71,13 +80,25 @@ struct StageRenderer::Impl {
         }
         const Matrix m = parentPx * local;
 
+        mesh.clear();
         for (const auto& f : c.filters()) {
             if (f.kind != rt::Filter::Kind::Glow) continue;
             appendGlow(mesh, m.applyRect(c.ownBounds()), f.blurX * outSX, f.blurY * outSY, f.color,
                        f.alpha * alpha, f.strength);
         }
         appendShape(mesh, c.def().shape, m, alpha);
-        if (c.hasText()) drawText(c, m, alpha);
+        std::optional<TextQuad> quad;
+        if (c.hasText()) quad = textOf(c, m, alpha);
+        if (!mesh.empty() || quad) {
+            DrawItem& item = newItem(c);
+            item.vertices.swap(mesh.vertices);
+            item.indices.swap(mesh.indices);
+            if (quad) {
+                item.text = std::move(quad->req);
+                std::copy(std::begin(quad->v), std::end(quad->v), item.textQuad);
+            }
+            item.close();
+        }
 
         ProjectionContext inner = proj;
         if (c.perspective().set) {
@@ -85,16 +106,22 @@ struct StageRenderer::Impl {
             inner.focal = focalLength(c.perspective().fieldOfView) * matrixScale(m);
         }
         for (const auto& child : c.children())
-            drawClip(*child, m, alpha, inner);
+            collectClip(*child, m, alpha, inner);
     }
 
-    void drawText(const Clip& c, const Matrix& m, double alpha) {
+    struct TextQuad {
+        TextBlockRequest req;
+        SDL_Vertex v[4];
+    };
+
+    // The text block a clip shows and where it lands; without a font, a bar in the mesh instead.
+    std::optional<TextQuad> textOf(const Clip& c, const Matrix& m, double alpha) {
         const rt::TextStyle& st = *c.textStyle();
         std::string text = c.text();
-        if (text.empty() || st.size <= 0) return;
+        if (text.empty() || st.size <= 0) return std::nullopt;
         double k = std::hypot(m.c, m.d); // output pixels per unit, across the lines
         int px = static_cast<int>(std::lround(st.size * k));
-        if (px < 3) return; // too small to read; a smudge helps nobody
+        if (px < 3) return std::nullopt; // too small to read; a smudge helps nobody
         if (px > kMaxTextPx) {
             px = kMaxTextPx;
             k = kMaxTextPx / st.size;
@@ -103,7 +130,8 @@ struct StageRenderer::Impl {
         uint32_t argb = (st.color >> 24) == 0 ? (st.color | 0xff000000u) : st.color;
         SDL_Color col = colorOf(argb, alpha);
 
-        TextBlockRequest req;
+        TextQuad q;
+        TextBlockRequest& req = q.req;
         req.text = std::move(text);
         req.px = px;
         req.bold = st.bold;
@@ -114,7 +142,7 @@ struct StageRenderer::Impl {
         const auto& block = texts.get(req);
         if (!block.texture) {
             if (!FontLibrary::instance().file(Face::Latin, false)) drawMissingText(st, req.text, m, col);
-            return;
+            return std::nullopt;
         }
 
         double w = block.w / k, h = block.h / k;
@@ -129,14 +157,14 @@ struct StageRenderer::Impl {
         if (m.b == 0 && m.c == 0) {
             // Upright text lands on whole pixels, so that glyphs drawn at their size stay sharp.
             double dx = std::round(p[0].x) - p[0].x, dy = std::round(p[0].y) - p[0].y;
-            for (auto& q : p)
-                q = Point{q.x + dx, q.y + dy};
+            for (auto& pt : p)
+                pt = Point{pt.x + dx, pt.y + dy};
         }
-        SDL_Vertex v[4] = {texVertex(p[0], col, 0, 0), texVertex(p[1], col, 1, 0), texVertex(p[2], col, 1, 1),
-                           texVertex(p[3], col, 0, 1)};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        flush();
-        SDL_RenderGeometry(r, block.texture, v, 4, idx, 6);
+        q.v[0] = texVertex(p[0], col, 0, 0);
+        q.v[1] = texVertex(p[1], col, 1, 0);
+        q.v[2] = texVertex(p[2], col, 1, 1);
+        q.v[3] = texVertex(p[3], col, 0, 1);
+        return q;
     }
 
     // Without any font the text still shows where it is: a faint bar of about its length.
@@ -157,6 +185,19 @@ struct StageRenderer::Impl {
         bar.fill = (static_cast<uint32_t>(col.a) << 24) | (col.r << 16) | (col.g << 8) | col.b;
         appendShape(mesh, bar, m, 0.25);
     }
+
+    // Each item alone, so that a picture drawn piecewise batches exactly as one drawn whole.
+    void drawItem(const DrawItem& item) {
+        if (!item.indices.empty())
+            SDL_RenderGeometry(r, nullptr, item.vertices.data(), static_cast<int>(item.vertices.size()),
+                               item.indices.data(), static_cast<int>(item.indices.size()));
+        if (item.text) {
+            const auto& block = texts.get(*item.text);
+            if (!block.texture) return;
+            static const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(r, block.texture, item.textQuad, 4, idx, 6);
+        }
+    }
 };
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {}
@@ -172,23 +213,62 @@ bool StageRenderer::stale(const rt::Stage& stage) const {
            d->language != rt::Stage::language();
 }
 
-void StageRenderer::draw(rt::Stage& stage, int outW, int outH) {
+void StageRenderer::forget() {
+    impl_->drawn.reset();
+}
+
+std::vector<SDL_Rect> StageRenderer::draw(rt::Stage& stage, int outW, int outH) {
+    Impl& im = *impl_;
     // Before the change count is taken, so that what it changes is part of this picture.
     stage.prepareDraw();
-    impl_->drawn = Impl::Drawn{stage.changeCount(), background, rt::Stage::language()};
-    SDL_Renderer* r = impl_->r;
-    SDL_SetRenderDrawColor(r, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff, 255);
-    SDL_RenderClear(r);
-    if (outW <= 0 || outH <= 0) return;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    impl_->outSX = outW / rt::Stage::kWidth;
-    impl_->outSY = outH / rt::Stage::kHeight;
-    Matrix out{impl_->outSX, 0, 0, impl_->outSY, 0, 0};
+    outW = std::max(0, outW);
+    outH = std::max(0, outH);
+    // What the clips do not say changes everything: a picture of another size, another background,
+    // texts shaped for another language, or a target that no longer holds the last picture.
+    const bool whole = !im.drawn || im.drawn->background != background ||
+                       im.drawn->language != rt::Stage::language() || im.drawn->w != outW ||
+                       im.drawn->h != outH;
+    im.drawn = Impl::Drawn{stage.changeCount(), background, rt::Stage::language(), outW, outH};
+
+    im.used = 0;
+    im.outSX = outW / rt::Stage::kWidth;
+    im.outSY = outH / rt::Stage::kHeight;
+    Matrix out{im.outSX, 0, 0, im.outSY, 0, 0};
     // The stage's own projection: a field of view of 55 degrees about the stage centre.
     ProjectionContext proj{out.apply({rt::Stage::kWidth / 2, rt::Stage::kHeight / 2}),
                            focalLength(55) * matrixScale(out)};
-    impl_->drawClip(*stage.root(), out, 1.0, proj);
-    impl_->flush();
+    if (outW > 0 && outH > 0) im.collectClip(*stage.root(), out, 1.0, proj);
+    im.next.resize(im.used);
+
+    std::vector<SDL_Rect> region;
+    if (whole)
+        region.push_back(SDL_Rect{0, 0, outW, outH});
+    else
+        region = changedRegion(im.shown, im.next, outW, outH);
+    im.shown.swap(im.next);
+
+    SDL_Renderer* r = im.r;
+    SDL_SetRenderDrawColor(r, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff, 255);
+    if (whole) {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        for (const auto& item : im.shown)
+            im.drawItem(item);
+        return region;
+    }
+    for (const SDL_Rect& part : region) {
+        SDL_RenderSetClipRect(r, &part);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r, &part);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        for (const auto& item : im.shown) {
+            SDL_Rect meet;
+            if (SDL_IntersectRect(&item.bounds, &part, &meet)) im.drawItem(item);
+        }
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    return region;
 }
 
 void renderStage(rt::Stage& stage, SDL_Renderer* renderer, int outW, int outH) {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "runtime/display/stage.h"
 
@@ -21,10 +24,16 @@ class StageRenderer {
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Lets the stage prepare (Stage::prepareDraw), clears to the background and draws the stage scaled
-    // to fill `outW` x `outH` pixels exactly in both directions. Invisible clips and their children are
-    // skipped; alpha multiplies down the tree.
-    void draw(rt::Stage& stage, int outW, int outH);
+    // Lets the stage prepare (Stage::prepareDraw) and brings the target up to the stage scaled to fill
+    // `outW` x `outH` pixels exactly in both directions. Invisible clips and their children are skipped;
+    // alpha multiplies down the tree. The target is taken to still hold the last picture this renderer
+    // drew, so only where that picture differs is drawn again; the first picture, one of another size,
+    // background or language, and the first after forget() are drawn whole. Returns the rectangles
+    // drawn (output pixels); none when the picture stands as it was.
+    std::vector<SDL_Rect> draw(rt::Stage& stage, int outW, int outH);
+
+    // The target no longer holds the last picture (a new target, lost contents): the next is drawn whole.
+    void forget();
 
     // What shows where no clip draws (RGB).
     uint32_t background = 0xffffff;

@@ -32,6 +32,46 @@ class HostSink : public WindowEventSink {
     rt::PointerRouter& router_;
 };
 
+// The texture that holds the window's last picture, made again when the output changes size.
+class PictureTarget {
+  public:
+    explicit PictureTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~PictureTarget() { drop(); }
+    PictureTarget(const PictureTarget&) = delete;
+    PictureTarget& operator=(const PictureTarget&) = delete;
+
+    // The target for a picture of `w` x `h`, or null when the renderer cannot draw into one. `fresh`
+    // tells that it holds no picture yet.
+    SDL_Texture* sized(int w, int h, bool& fresh) {
+        fresh = false;
+        if (texture_ && w_ == w && h_ == h) return texture_;
+        drop();
+        fresh = true;
+        if (failed_ || w <= 0 || h <= 0) return nullptr;
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!texture_) {
+            SDL_Log("drawing every frame whole: %s", SDL_GetError());
+            failed_ = true;
+            return nullptr;
+        }
+        // Copied over the window as it is: the picture is opaque.
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        w_ = w;
+        h_ = h;
+        return texture_;
+    }
+    void drop() {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
+
+  private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    int w_ = 0, h_ = 0;
+    bool failed_ = false;
+};
+
 // The loop sleeps at most this long, so that a stalled clock can never freeze the window.
 constexpr int kMaxSleepMs = 20;
 
@@ -76,6 +116,9 @@ int runWindow(GameHost& host) {
         rt::Application& app = host.application();
         bool redraw = true; // exposed, resized or restored: the window's own pixels are gone
         uint64_t drawnFrame = loop.frameCount();
+        // The last picture, kept so that a frame draws only where it differs. Without one (a renderer
+        // that cannot draw into textures) every frame is drawn whole into the window.
+        PictureTarget picture(renderer);
 
         while (!app.exitRequested()) {
             SDL_Event e;
@@ -83,7 +126,9 @@ int runWindow(GameHost& host) {
                 if (e.type == SDL_RENDER_DEVICE_RESET) {
                     // The textures went with the device; start the text cache afresh.
                     stageRenderer = std::make_unique<StageRenderer>(renderer);
+                    picture.drop();
                 }
+                if (e.type == SDL_RENDER_TARGETS_RESET) picture.drop();
                 if (events.handle(e)) redraw = true;
             }
             events.settle();
@@ -98,8 +143,17 @@ int runWindow(GameHost& host) {
             if ((redraw || due) && !events.minimized()) {
                 int outW = w, outH = h;
                 SDL_GetRendererOutputSize(renderer, &outW, &outH);
-                stageRenderer->draw(host.stage(), outW, outH);
-                SDL_RenderPresent(renderer);
+                bool fresh = false;
+                SDL_Texture* target = picture.sized(outW, outH, fresh);
+                // Drawn whole after an expose as well: simple, and it happens seldom.
+                if (!target || fresh || redraw) stageRenderer->forget();
+                SDL_SetRenderTarget(renderer, target);
+                bool changed = !stageRenderer->draw(host.stage(), outW, outH).empty();
+                if (target) {
+                    SDL_SetRenderTarget(renderer, nullptr);
+                    if (changed || redraw) SDL_RenderCopy(renderer, target, nullptr, nullptr);
+                }
+                if (changed || redraw) SDL_RenderPresent(renderer);
                 redraw = false;
                 drawnFrame = loop.frameCount();
             }
