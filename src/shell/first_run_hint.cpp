@@ -1,6 +1,9 @@
 // The first-run hint overlay and the gift countdown over a running level: what the shell lays over
 // a screen must leave the screen's own controls and panels to the player.
 
+#include <memory>
+#include <string>
+
 #include "level_api/level_access.h"
 #include "shell/shell.h"
 
@@ -37,21 +40,32 @@ void Shell::firstRunHintWaitsForTap() {
 
 void Shell::keepGiftTimerUnderLevelPanels() {
     // The countdown's own visibility stays the daily gift's; this only takes it away for as long as a
-    // panel of the level shows, and gives it back afterwards.
-    env_.loop.addTickListener(owner_, &kGiftGateKey, [this, steppedAside = false]() mutable {
+    // panel of the level, or the level map's own tutorial with its veil, shows, and gives it back
+    // afterwards on the screen where it stepped aside.
+    // The loop may run a copy of the listener, so what it remembers lives beside it, not in it.
+    auto steppedAsideOn = std::make_shared<std::string>();
+    env_.loop.addTickListener(owner_, &kGiftGateKey, [this, steppedAsideOn]() {
         rt::ClipRef timer = doc_ ? doc_->child("GiftTimer") : nullptr;
         if (!timer) {
-            steppedAside = false;
+            steppedAsideOn->clear();
             return;
         }
-        level_api::LevelAccess* l = doc_->currentLabel() == "game page" ? level() : nullptr;
-        bool panel = l && l->panelShowing();
+        const std::string label = doc_->currentLabel();
+        bool panel = false;
+        if (label == "game page") {
+            level_api::LevelAccess* l = level();
+            panel = l && l->panelShowing();
+        } else if (label == "gameselection") {
+            rt::ClipRef map = doc_->child("TGame1");
+            rt::ClipRef tut = map ? map->child("Tut") : nullptr;
+            panel = map && map->visible() && tut && tut->visible();
+        }
         if (panel && timer->visible()) {
             timer->setVisible(false);
-            steppedAside = true;
-        } else if (!panel && steppedAside) {
-            steppedAside = false;
-            if (doc_->currentLabel() == "game page") timer->setVisible(true);
+            *steppedAsideOn = label;
+        } else if (!panel && !steppedAsideOn->empty()) {
+            if (label == *steppedAsideOn) timer->setVisible(true);
+            steppedAsideOn->clear();
         }
     });
 }

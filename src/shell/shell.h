@@ -184,7 +184,7 @@ class Shell final : public svc::ServiceHost {
     // The overlay's frame 4 waits for one tap anywhere on it, then goes to frame 5.
     void firstRunHintWaitsForTap();
     // On the game page the gift countdown lies over the scene but never over the level's own
-    // panels: it steps aside while one shows.
+    // panels, and on the level map never over the map's tutorial: it steps aside while one shows.
     void keepGiftTimerUnderLevelPanels();
 
     // --- debug channels (no part of the game's screens)
