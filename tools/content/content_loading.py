@@ -1,6 +1,7 @@
 """The loading page ("load_mc"), its bars, the help panel and the level reward panel on the shell's
 frame 11 ("game page")."""
 
+import lang_level  # noqa: F401  (adds the level texts to lang.T)
 from qpk import box, button, caption, child, plain_caption, shape_symbol, text_field
 from shell_packages import add_doc_child
 
@@ -64,8 +65,9 @@ def build(pkgs):
                                                       {"frame": 100, "x": -300, "scaleX": 1}])]})
     shape_symbol(q, "black_backdrop", 1280, 90, "#000000", kind="box", x=0, y=0)
 
-    # The help panel: four pages.
-    help_text = plain_caption(q, "help_caption", "help_pages", 640, 160, 32)
+    # The help panel: four pages, one text a page, each made in the player's language when its page shows.
+    help_texts = [child("txt", caption(q, t, 640, 160, 32), 0, -40, frames=i)
+                  for i, t in enumerate(["help_pages", "lv_tut4", "lv_tut5", "lv_tut6"], start=1)]
     q.add("help_arrow_r", {"frames": 1, "shape": box(90, 90, "#ffb12b", "#7a4a00", kind="ellipse"),
                            "children": [child("t", text_field(q, "arrow_r_txt", 60, 60, 44, "#3a2100", ">", bold=True))]})
     q.add("help_arrow_l", {"frames": 1, "shape": box(90, 90, "#ffb12b", "#7a4a00", kind="ellipse"),
@@ -78,9 +80,9 @@ def build(pkgs):
         "frames": 4, "actions": {"1": ["stop"]},
         "shape": box(820, 420, "#203060", "#9fb4ff", r=30),
         # The dimmed stage takes every press around the box: the level underneath waits for the close.
-        "children": [child("dim", "popup_dim"), child("txt", help_text, 0, -40),
-                     child("Arr_Btn", "help_arrow_r", 330, 120),
-                     child("LArr_Btn", "help_arrow_l", -330, 120), child("btnClose", "help_close", 380, -180)]
+        "children": [child("dim", "popup_dim")] + help_texts
+                    + [child("Arr_Btn", "help_arrow_r", 330, 120),
+                       child("LArr_Btn", "help_arrow_l", -330, 120), child("btnClose", "help_close", 380, -180)]
                     + page_marks})
     q.require("Control_Panel_sym", children=["txt", "Arr_Btn", "LArr_Btn", "btnClose"])
 
