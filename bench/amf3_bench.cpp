@@ -12,55 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "amf3_shapes.h"
 #include "runtime/storage/amf3.h"
 #include "runtime/storage/atomic_file.h"
-#include "runtime/storage/sample_save_record.h"
 
 namespace {
 
 using namespace qv::rt;
 
-// The main save record plus one more per-level array of flags, the shape of a save late in the game.
-Value benchRecord() {
-    Value r = qv::test::sampleSaveRecord();
-    Value flags = Value::newArray();
-    flags.array()->dense.push_back(Value(""));
-    for (int n = 1; n <= 150; ++n)
-        flags.array()->dense.push_back(Value(n % 2 == 0));
-    r.set("levelFlags", flags);
-    return r;
-}
-
-// About a megabyte each: what a large value is mostly made of decides the speed, so three kinds.
-Value bulkNumbers() {
-    Value list = Value::newArray();
-    for (int i = 0; i < 160000; ++i)
-        list.array()->dense.push_back(i % 2 ? Value(i * 0.5) : Value(i));
-    return list;
-}
-
-Value bulkTexts() {
-    Value list = Value::newArray();
-    for (int i = 0; i < 1000; ++i)
-        list.array()->dense.push_back(Value(std::to_string(i) + std::string(1000, 'x')));
-    return list;
-}
-
-Value bulkRecords() {
-    Value list = Value::newArray();
-    for (int i = 0; i < 17500; ++i) {
-        Value o = Value::newObject();
-        o.set("id", i);
-        o.set("score", i * 0.25);
-        o.set("name", "level entry " + std::to_string(i));
-        o.set("done", i % 3 == 0);
-        Value stars = Value::newArray();
-        stars.array()->dense = {Value(1), Value(2.5), Value(i)};
-        o.set("stars", stars);
-        list.array()->dense.push_back(o);
-    }
-    return list;
-}
+using namespace qv::bench;
 
 void BM_DecodeSaveRecord(benchmark::State& state) {
     const std::vector<uint8_t> bytes = encodeAmf3(benchRecord()).bytes;

@@ -35,11 +35,14 @@ int toJson(const std::string& path) {
     if (file.bytes.empty()) return failure(path + ": the file is empty (the game's mark for no save)");
     rt::Amf3Result r = rt::decodeAmf3(file.bytes);
     if (!r.ok()) return failure(path + ": " + r.error);
-    std::string text = tools::valueToJson(r.value).dump(2, ' ', false, tools::Json::error_handler_t::replace);
-    rt::releaseGraph(r.value);
-    std::cout << text << "\n";
+    bool written = tools::writeValueJson(r.value, std::cout);
+    // The value is left for the end of the process to take back: nothing follows, and freeing a
+    // large save member by member would cost a fifth of the run. Held from here, it is not a leak.
+    static rt::Value* const kept = new rt::Value(std::move(r.value));
+    (void)kept;
+    std::cout << "\n";
     std::cout.flush();
-    return std::cout ? 0 : failure("cannot write the output");
+    return written && std::cout ? 0 : failure("cannot write the output");
 }
 
 int fromJson(const std::string& in, const std::string& out) {

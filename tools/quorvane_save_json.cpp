@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/storage/flat_index.h"
 #include "runtime/storage/value_graph.h"
+#include "runtime/text/json_stream.h"
 
 namespace qv::tools {
 
@@ -54,22 +56,32 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool startsWithDollar(const std::string& key) {
+bool startsWithDollar(std::string_view key) {
     return !key.empty() && key[0] == '$';
 }
 
+// Writes the value as it walks it: the whole value as a document first would take more memory and
+// time than the walk itself.
 class ToJson {
   public:
-    Json run(const Value& v) {
+    explicit ToJson(rt::JsonStream& out) : out_(out) {}
+
+    void run(const Value& v) {
         count(v);
-        return emit(v);
+        emit(v);
     }
 
   private:
-    // How often each container is met, to know which need an $id.
+    // How often each container is met, to know which need an $id. Containers are numbered as first met.
     void count(const Value& v) {
         const void* p = identity(v);
-        if (!p || uses_[p]++ > 0) return;
+        if (!p) return;
+        auto [n, fresh] = seen_.insert(p);
+        if (!fresh) {
+            ++uses_[n];
+            return;
+        }
+        uses_.push_back(1);
         if (v.isArray()) {
             for (const Value& e : v.array()->dense)
                 count(e);
@@ -81,70 +93,111 @@ class ToJson {
         }
     }
 
-    Json members(const rt::Members& m) {
-        Json j = Json::object();
-        for (const auto& [k, e] : m.entries())
-            j[k] = emit(e);
-        return j;
+    void tagged(std::string_view tag, std::string_view text) {
+        out_.beginObject();
+        out_.key(tag);
+        out_.string(text);
+        out_.endObject();
     }
 
-    Json emit(const Value& v) {
+    void members(const rt::Members& m) {
+        out_.beginObject();
+        for (const auto& [k, e] : m.entries()) {
+            out_.key(k);
+            emit(e);
+        }
+        out_.endObject();
+    }
+
+    void emit(const Value& v) {
         switch (v.kind()) {
         case Kind::Undefined:
-            return Json{{"$undefined", true}};
+            out_.beginObject();
+            out_.key("$undefined");
+            out_.boolean(true);
+            out_.endObject();
+            return;
         case Kind::Null:
-            return nullptr;
+            return out_.null();
         case Kind::Boolean:
-            return v.rawBool();
+            return out_.boolean(v.rawBool());
         case Kind::Int:
-            return int64_t{v.rawInt()};
+            return out_.integer(v.rawInt());
         case Kind::Number:
-            if (std::isfinite(v.rawNumber())) return v.rawNumber();
-            return Json{{"$number", nonFiniteText(v.rawNumber())}};
+            if (std::isfinite(v.rawNumber())) return out_.number(v.rawNumber());
+            return tagged("$number", nonFiniteText(v.rawNumber()));
         case Kind::String:
-            return v.rawString();
+            return out_.string(v.rawString());
         case Kind::Xml:
-            return Json{{"$xml", v.rawString()}};
+            return tagged("$xml", v.rawString());
         case Kind::Date:
-            if (std::isfinite(v.rawDate())) return Json{{"$date", v.rawDate()}};
-            return Json{{"$date", nonFiniteText(v.rawDate())}};
+            if (!std::isfinite(v.rawDate())) return tagged("$date", nonFiniteText(v.rawDate()));
+            out_.beginObject();
+            out_.key("$date");
+            out_.number(v.rawDate());
+            out_.endObject();
+            return;
         default:
             break;
         }
-        const void* p = identity(v);
-        const bool shared = uses_[p] > 1;
-        Json j = Json::object();
+        const uint32_t n = seen_.insert(identity(v)).first;
+        const bool shared = uses_[n] > 1;
+        if (v.isArray() && !shared && v.array()->assoc.empty()) {
+            out_.beginArray();
+            for (const Value& e : v.array()->dense)
+                emit(e);
+            out_.endArray();
+            return;
+        }
+        if (v.isObject() && !shared && v.object()->className.empty()) {
+            bool plain = true;
+            for (const auto& [k, e] : v.object()->members.entries())
+                plain = plain && !startsWithDollar(k);
+            if (plain) return members(v.object()->members);
+        }
+        out_.beginObject();
         if (shared) {
-            auto [it, fresh] = ids_.emplace(p, next_);
-            if (!fresh) return Json{{"$ref", it->second}};
-            j["$id"] = next_++;
+            if (ids_.size() <= n) ids_.resize(uses_.size(), 0);
+            if (ids_[n]) {
+                out_.key("$ref");
+                out_.integer(ids_[n]);
+                out_.endObject();
+                return;
+            }
+            ids_[n] = next_++;
+            out_.key("$id");
+            out_.integer(ids_[n]);
         }
         if (v.kind() == Kind::Bytes) {
-            j["$bytes"] = toHex(v.bytesData()->bytes);
-            return j;
-        }
-        if (v.isArray()) {
+            out_.key("$bytes");
+            out_.string(toHex(v.bytesData()->bytes));
+        } else if (v.isArray()) {
             const rt::ArrayData& a = *v.array();
-            Json dense = Json::array();
+            out_.key("$array");
+            out_.beginArray();
             for (const Value& e : a.dense)
-                dense.push_back(emit(e));
-            if (!shared && a.assoc.empty()) return dense;
-            j["$array"] = std::move(dense);
-            if (!a.assoc.empty()) j["$assoc"] = members(a.assoc);
-            return j;
+                emit(e);
+            out_.endArray();
+            if (!a.assoc.empty()) {
+                out_.key("$assoc");
+                members(a.assoc);
+            }
+        } else {
+            const rt::ObjectData& o = *v.object();
+            if (!o.className.empty()) {
+                out_.key("$class");
+                out_.string(o.className);
+            }
+            out_.key("$members");
+            members(o.members);
         }
-        const rt::ObjectData& o = *v.object();
-        bool plain = !shared && o.className.empty();
-        for (const auto& [k, e] : o.members.entries())
-            plain = plain && !startsWithDollar(k);
-        if (plain) return members(o.members);
-        if (!o.className.empty()) j["$class"] = o.className;
-        j["$members"] = members(o.members);
-        return j;
+        out_.endObject();
     }
 
-    std::unordered_map<const void*, int> uses_;
-    std::unordered_map<const void*, int> ids_;
+    rt::JsonStream& out_;
+    rt::amf3::FlatIndex<const void*, rt::amf3::PointerHash> seen_{1024};
+    std::vector<uint32_t> uses_; // by container number
+    std::vector<int> ids_;       // by container number: the $id given, 0 for none yet
     int next_ = 1;
 };
 
@@ -355,8 +408,10 @@ class FromJson {
 
 } // namespace
 
-Json valueToJson(const Value& v) {
-    return ToJson().run(v);
+bool writeValueJson(const Value& v, std::ostream& out) {
+    rt::JsonStream stream(out, 2);
+    ToJson(stream).run(v);
+    return stream.flush();
 }
 
 bool jsonToValue(const Json& j, Value& out, std::string& error, size_t maxDepth) {

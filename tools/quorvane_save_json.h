@@ -13,6 +13,7 @@
 //   {"$id": 1, ...} on an array, object or byte array that the file holds in more than one place,
 //   and {"$ref": 1} at every later place, so shared and self-holding values keep their shape.
 
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +24,8 @@ namespace qv::tools {
 
 using Json = nlohmann::ordered_json;
 
-Json valueToJson(const rt::Value& v);
+// Writes the JSON face of v (two spaces a level, no final new line); false when the output failed.
+bool writeValueJson(const rt::Value& v, std::ostream& out);
 
 // Fails with a one-line message in `error` on anything that is not in the form above, or that nests
 // deeper than `maxDepth`.

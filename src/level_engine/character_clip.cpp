@@ -142,7 +142,9 @@ void LevelController::bindOutcome(rt::Clip& sub, const std::string& label) {
 void LevelController::startScript(rt::Clip& sub, const std::string& label) {
     sub.stop();
     if (label != "a5") {
-        apply(record_->variants.input(startHook(label)));
+        InputCall in = record_->variants.input(startHook(label));
+        apply(in);
+        if (in == InputCall::PlayOn) sub.gotoAndPlay(2);
         return;
     }
     // The time-out starts: it plays on by itself, and (in the locking form) ends a drag in progress.

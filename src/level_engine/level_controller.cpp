@@ -306,7 +306,8 @@ void LevelController::interaction() {
 void LevelController::timerfun() {
     if (!gameMc_) return;
     std::string label = gameMc_->currentLabel();
-    // Each test stops the count on its own: cong always, zoom1 and the pause flag as the record says.
+    // Two switches, not one: a clock that stands still at the banner may still run under the settings'
+    // pause, and the other way round.
     if (label == "cong") return;
     if (record_->variants.clockStopsAtZoom1 && label == "zoom1") return;
     if (!record_->variants.clockIgnoresPause && objCommon && objCommon->pausevar) return;
@@ -390,6 +391,7 @@ void LevelController::apply(InputCall call) {
         enablefalse();
         break;
     case InputCall::Nothing:
+    case InputCall::PlayOn:
         break;
     }
 }
@@ -402,6 +404,19 @@ void LevelController::addInputListeners() {
 
 void LevelController::dragHome() {
     upFun1();
+}
+
+bool LevelController::panelShowing() const {
+    auto up = [](const rt::ClipRef& c) { return c && c->parent() && c->visible(); };
+    if (gameMc_ && gameMc_->currentLabel() == "cong") return true;
+    for (const rt::ClipRef* c : {&LevelPanel, &Failmsg, &TryPanel, &TryAgain, &mcGameCong, &mcSettings_})
+        if (up(*c)) return true;
+    // A tutorial's pages stand between its idle first frame and its empty last one.
+    if (record_ && record_->variants.tutorial && gameMc_) {
+        rt::ClipRef t = gameMc_->child("Tutorial");
+        if (up(t) && t->currentFrame() > 1 && t->currentFrame() < t->totalFrames()) return true;
+    }
+    return false;
 }
 
 // ---- leaving play
@@ -428,23 +443,6 @@ void LevelController::removel() {
 LevelController* controllerOf(const rt::ClipRef& document) {
     rt::ClipRef gc = document ? document->child("gamecontainer") : nullptr;
     return gc ? gc->behaviourAs<LevelController>() : nullptr;
-}
-
-} // namespace qv::level_engine
-
-namespace qv::level_engine {
-
-bool LevelController::panelShowing() const {
-    auto up = [](const rt::ClipRef& c) { return c && c->parent() && c->visible(); };
-    if (gameMc_ && gameMc_->currentLabel() == "cong") return true;
-    for (const rt::ClipRef* c : {&LevelPanel, &Failmsg, &TryPanel, &TryAgain, &mcGameCong, &mcSettings_})
-        if (up(*c)) return true;
-    // A tutorial's pages stand between its idle first frame and its empty last one.
-    if (record_ && record_->variants.tutorial && gameMc_) {
-        rt::ClipRef t = gameMc_->child("Tutorial");
-        if (up(t) && t->currentFrame() > 1 && t->currentFrame() < t->totalFrames()) return true;
-    }
-    return false;
 }
 
 } // namespace qv::level_engine

@@ -30,6 +30,7 @@ const std::pair<const char*, InputCall> kInputNames[] = {
     {"locks", InputCall::Locks},
     {"locksThenUnlocks", InputCall::LocksThenUnlocks},
     {"unlocksKeepsDrag", InputCall::UnlocksKeepsDrag},
+    {"playOn", InputCall::PlayOn},
 };
 
 // The input calls of the reference level; a record names only where it departs from them.
@@ -172,22 +173,21 @@ void readCueSteps(Reader& r, const json& c, const std::string& cw, Cue& cue) {
             auto v = r.text(st.begin().value(), sw + (isSound ? ".sound" : ".caption"));
             if (!v) continue;
             cue.steps.push_back({isSound ? K::Sound : K::Caption, *v});
-            std::string& first = isSound ? cue.sound : cue.caption;
-            if (first.empty()) first = *v;
         }
         return;
     }
     if (!c.contains("sound") && !c.contains("caption"))
         r.error(cw, "needs \"sound\", \"caption\" or \"steps\"");
+    std::string sound, caption;
     if (c.contains("sound"))
-        if (auto v = r.text(c["sound"], cw + ".sound")) cue.sound = *v;
+        if (auto v = r.text(c["sound"], cw + ".sound")) sound = *v;
     if (c.contains("caption"))
-        if (auto v = r.text(c["caption"], cw + ".caption")) cue.caption = *v;
-    if (!cue.caption.empty()) {
+        if (auto v = r.text(c["caption"], cw + ".caption")) caption = *v;
+    if (!caption.empty()) {
         cue.steps.push_back({K::Lock, ""});
-        cue.steps.push_back({K::Caption, cue.caption});
+        cue.steps.push_back({K::Caption, caption});
     }
-    if (!cue.sound.empty()) cue.steps.push_back({K::Sound, cue.sound});
+    if (!sound.empty()) cue.steps.push_back({K::Sound, sound});
 }
 
 void readCues(Reader& r, const json& j, LevelRecord& rec) {
@@ -320,6 +320,9 @@ void readVariants(Reader& r, const json& j, LevelRecord& rec) {
                 r.error("variants.inputHooks", "unknown hook \"" + it.key() + "\"");
             else if (in == std::end(kInputNames))
                 r.error("variants.inputHooks." + it.key(), "unknown input call");
+            else if (in->second == InputCall::PlayOn && hk->second != Hook::a2_fun1 &&
+                     hk->second != Hook::a3_fun1 && hk->second != Hook::a4_fun1)
+                r.error("variants.inputHooks." + it.key(), "playOn is for a2_fun1..a4_fun1 only");
             else
                 v.inputHooks[static_cast<size_t>(hk->second)] = in->second;
         }

@@ -33,8 +33,9 @@ enum class Hook {
     Count
 };
 
-// What a hook does to the input of the level clip.
-enum class InputCall { Nothing, Unlocks, Locks, LocksThenUnlocks, UnlocksKeepsDrag };
+// What a hook does to the input of the level clip. PlayOn (outcome start scripts only) leaves input
+// alone and plays the stopped sub-clip on from its frame 2.
+enum class InputCall { Nothing, Unlocks, Locks, LocksThenUnlocks, UnlocksKeepsDrag, PlayOn };
 
 // Where a sub-clip of the character clip binds its start script, its cues and its end script.
 enum class OutcomeBinding {
@@ -53,8 +54,6 @@ struct Cue {
     enum class At { FrameIndex, Label, FirstFrame } at = At::FrameIndex;
     int index = 0;         // 0-based frame index (At::FrameIndex)
     std::string label;     // inner label (At::Label)
-    std::string sound;     // the first sound the cue plays ("" for none)
-    std::string caption;   // the first caption the cue shows ("" for none)
     bool afterEnd = false; // bound after the end script (so it would win a collision with it)
     // What it does: "sound" alone plays it; "caption" alone locks input and shows it; both lock, show the
     // caption, then play the sound; an explicit "steps" list says it all itself.

@@ -1,7 +1,6 @@
 // The first-run hint overlay and the gift countdown over a running level: what the shell lays over
 // a screen must leave the screen's own controls and panels to the player.
 
-#include <memory>
 #include <string>
 
 #include "level_api/level_access.h"
@@ -39,35 +38,40 @@ void Shell::firstRunHintWaitsForTap() {
 }
 
 void Shell::keepGiftTimerUnderLevelPanels() {
+    env_.loop.addTickListener(owner_, &kGiftGateKey, [this] { stepGiftTimerAsideForLevelPanels(); });
+    // A tap that opens a panel is drawn before the next tick: the picture that first shows the panel
+    // must not show the countdown over it.
+    env_.stage.setBeforeDraw([this] { stepGiftTimerAsideForLevelPanels(); });
+}
+
+void Shell::stepGiftTimerAsideForLevelPanels() {
     // The countdown's own visibility stays the daily gift's; this only takes it away for as long as a
     // panel of the level, or the level map's own tutorial with its veil, shows, and gives it back
-    // afterwards on the screen where it stepped aside.
-    // The loop may run a copy of the listener, so what it remembers lives beside it, not in it.
-    auto steppedAsideOn = std::make_shared<std::string>();
-    env_.loop.addTickListener(owner_, &kGiftGateKey, [this, steppedAsideOn]() {
-        rt::ClipRef timer = doc_ ? doc_->child("GiftTimer") : nullptr;
-        if (!timer) {
-            steppedAsideOn->clear();
-            return;
-        }
-        const std::string label = doc_->currentLabel();
-        bool panel = false;
-        if (label == "game page") {
-            level_api::LevelAccess* l = level();
-            panel = l && l->panelShowing();
-        } else if (label == "gameselection") {
-            rt::ClipRef map = doc_->child("TGame1");
-            rt::ClipRef tut = map ? map->child("Tut") : nullptr;
-            panel = map && map->visible() && tut && tut->visible();
-        }
-        if (panel && timer->visible()) {
-            timer->setVisible(false);
-            *steppedAsideOn = label;
-        } else if (!panel && !steppedAsideOn->empty()) {
-            if (label == *steppedAsideOn) timer->setVisible(true);
-            steppedAsideOn->clear();
-        }
-    });
+    // afterwards. This runs every frame tick: off those two screens it returns before it looks
+    // anything up.
+    const std::string label = doc_ ? doc_->currentLabel() : std::string();
+    const bool gamePage = label == "game page", levelMap = label == "gameselection";
+    rt::ClipRef timer = gamePage || levelMap ? doc_->child("GiftTimer") : nullptr;
+    if (!timer) {
+        giftTimerSteppedAside_ = false;
+        return;
+    }
+    bool panel = false;
+    if (gamePage) {
+        level_api::LevelAccess* l = level();
+        panel = l && l->panelShowing();
+    } else {
+        rt::ClipRef map = doc_->child("TGame1");
+        rt::ClipRef tut = map ? map->child("Tut") : nullptr;
+        panel = map && map->visible() && tut && tut->visible();
+    }
+    if (panel && timer->visible()) {
+        timer->setVisible(false);
+        giftTimerSteppedAside_ = true;
+    } else if (!panel && giftTimerSteppedAside_) {
+        giftTimerSteppedAside_ = false;
+        timer->setVisible(true);
+    }
 }
 
 } // namespace qv::shell

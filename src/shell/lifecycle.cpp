@@ -128,7 +128,8 @@ void Shell::dialogOverLevel(bool shown) {
         l->id() = 0;
         return;
     }
-    if (dialogCoversLevel() || (docChild("popupMc") && docChild("popupMc")->visible())) return;
+    rt::ClipRef pause = docChild("popupMc");
+    if (dialogCoversLevel() || (pause && pause->visible())) return;
     restartLevelClock(*l);
     if (levelLabel() == "main1" && !shellPanelOverLevel()) l->TimeCalled();
 }

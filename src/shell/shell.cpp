@@ -35,6 +35,7 @@ Shell::Shell(ShellEnv env, state::ShellState& s)
 }
 
 Shell::~Shell() {
+    env_.stage.setBeforeDraw(nullptr);
     owner_.cancelAll();
     loaders_.clear();
     if (doc_) doc_->removeFromParent();
@@ -46,7 +47,8 @@ bool Shell::start(std::string* error) {
     if (!file.ok()) {
         std::error_code ec;
         bool there = std::filesystem::exists(path, ec);
-        if (error) *error = "cannot read the content file " + path + ": " + (there ? file.error : "not found");
+        if (error)
+            *error = "cannot read the content file " + path + ": " + (there ? file.error : "not found");
         return false;
     }
     sndAD_ = rt::ClassDomain::make("shell", env_.behaviours);

@@ -186,6 +186,7 @@ class Shell final : public svc::ServiceHost {
     // On the game page the gift countdown lies over the scene but never over the level's own
     // panels, and on the level map never over the map's tutorial: it steps aside while one shows.
     void keepGiftTimerUnderLevelPanels();
+    void stepGiftTimerAsideForLevelPanels();
 
     // --- debug channels (no part of the game's screens)
     void notify(const std::string& text);
@@ -270,6 +271,7 @@ class Shell final : public svc::ServiceHost {
     std::shared_ptr<rt::ClassDomain> sndAD_;
     std::vector<std::unique_ptr<rt::ContentLoader>> loaders_;
     bool panelsLoaded_ = false;
+    bool giftTimerSteppedAside_ = false; // hidden for a panel, to be shown again when it closes
     bool commonLoaded_ = false;
     bool titleReached_ = false;
     std::unique_ptr<level_api::ShellAccess> levelBridge_;

@@ -84,7 +84,9 @@ TEST(LevelRecord, TheVariantSwitchesOfLaterLevelsAreData) {
     EXPECT_EQ(rec->variants.binding("a3"), OutcomeBinding::FrameIndex);
     EXPECT_EQ(rec->variants.booster.floor, 2);
     EXPECT_EQ(rec->variants.booster.steps.at(4).waitingLabel, "a3");
-    EXPECT_EQ(rec->cues("a5").front().caption, "txt2");
+    ASSERT_EQ(rec->cues("a5").front().steps.size(), 2u);
+    EXPECT_EQ(rec->cues("a5").front().steps[1].kind, CueStep::Kind::Caption);
+    EXPECT_EQ(rec->cues("a5").front().steps[1].name, "txt2");
     EXPECT_TRUE(rec->variants.clockStopsAtZoom1);
     EXPECT_TRUE(rec->variants.clockIgnoresPause);
     EXPECT_EQ(rec->variants.input(Hook::AnimUI_fun5), InputCall::Unlocks);
@@ -140,6 +142,10 @@ TEST(LevelRecord, WhatMakesARecordUnusable) {
         {"an unknown hook",
          [](json& j) {
              j["variants"] = {{"inputHooks", {{"a6_fun1", "locks"}}}};
+         }},
+        {"playing on from a hook that starts no outcome",
+         [](json& j) {
+             j["variants"] = {{"inputHooks", {{"AnimUI_fun2", "playOn"}}}};
          }},
         {"a cue with two positions",
          [](json& j) {

@@ -1,4 +1,4 @@
-// Levels 77 to 82 of the second world as their shipped files play them: each file passes the load
+// The second world's levels of three slots as their shipped files play them: each file passes the load
 // check, every end of a drag leaves the spots still and no slot glowing, and the lose panel's first
 // frame touches input only where the level's record says so.
 
@@ -16,7 +16,8 @@ struct Level {
     int number;
     bool failStartUnlocks; // the lose panel's first frame switches input on
 };
-const Level kLevels[] = {{77, false}, {78, true}, {79, false}, {80, false}, {81, false}, {82, false}};
+const Level kLevels[] = {{77, false}, {78, true},  {79, false}, {80, false}, {81, false}, {82, false},
+                         {83, true},  {84, false}, {86, true},  {87, false}, {88, true}};
 
 // The way a drag ends: a release in the bar, the pointer leaving the stage, a forbidden zone.
 enum class End { Release, Leave, Forbidden };

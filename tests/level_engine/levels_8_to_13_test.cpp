@@ -23,26 +23,11 @@ struct Shipped {
 const Shipped kLevels[] = {{8, 8, true, false},    {9, 9, true, false},    {10, 2, true, true},
                            {11, 12, false, false}, {12, 76, false, false}, {13, 13, false, false}};
 
-// Reads the shipped file as text, changed by `edit`, into a fresh level domain of `run`; the error
-// when it does not read.
-std::string loadEdited(LevelRun& run, int level, const std::function<void(json&)>& edit) {
-    std::string name = "QRV_" + std::to_string(level);
-    json j = json::parse(readFile(contentDir() + name + ".qpk"));
-    if (edit) edit(j);
-    run.levelDomain = rt::ClassDomain::make(name, nullptr, run.shared);
-    rt::ReadResult r = rt::readPackage(j.dump(), name, run.levelDomain.get(), gameRules());
-    if (!r.ok()) return "unreadable: " + r.errors.front().text();
-    run.levelDomain->install(r.package);
-    run.package = r.package;
-    run.doc = run.levelDomain->create(r.package->document);
-    return "";
-}
-
 std::vector<std::string> check(int level, const std::function<void(json&)>& edit = {}) {
     LevelRun run(level);
     EXPECT_TRUE(run.error.empty()) << run.error;
-    std::string e = loadEdited(run, level, edit);
-    if (!e.empty()) return {e};
+    run.edit = edit;
+    if (!run.load()) return {"unreadable: " + run.error};
     return checkLevelFile(*run.package, *run.levelDomain, level);
 }
 
@@ -103,9 +88,8 @@ TEST(Levels8To13, ACaptionCueWithoutItsClipOrLanguageFrameStillLocks) {
                    Case{"no such caption clip", "txt9", "chineseT"}}) {
         SCOPED_TRACE(c.why);
         LevelRun run(10, [&](FakeShell& s) { s.language = c.language; });
-        ASSERT_EQ(
-            loadEdited(run, 10, [&](json& j) { j["level"]["cueTable"]["a1"][0]["caption"] = c.caption; }),
-            "");
+        run.edit = [&](json& j) { j["level"]["cueTable"]["a1"][0]["caption"] = c.caption; };
+        ASSERT_TRUE(run.load()) << run.error;
         run.handOver();
         auto sub = [&] { return run.scene("AnimUI") ? run.scene("AnimUI")->child("a1") : nullptr; };
         ASSERT_TRUE(run.until([&] { return sub() && sub()->currentFrame() == 11; }, 3000));

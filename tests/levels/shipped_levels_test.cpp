@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "level_engine/level_file_check.h"
 #include "level_engine/level_run.h"
 #include "levels/program_variants.h"
@@ -19,12 +22,28 @@ std::vector<std::string> check(int level, const level_engine::VariantRegistry* v
     return level_engine::checkLevelFile(*run.package, *run.levelDomain, level, variants);
 }
 
-TEST(ShippedLevels, PassTheFileCheck) {
+// Every level file in content/, whatever issue brought it, so that a new one cannot ship unchecked.
+TEST(ShippedLevels, EveryShippedFilePassesTheFileCheck) {
     auto variants = programVariants();
-    for (int level = 14; level <= 20; ++level) {
+    std::vector<int> levels;
+    for (const auto& e : std::filesystem::directory_iterator(level_engine::testing::contentDir())) {
+        std::string name = e.path().filename().string();
+        if (name.rfind("QRV_", 0) == 0 && e.path().extension() == ".qpk")
+            levels.push_back(std::stoi(name.substr(4)));
+    }
+    std::sort(levels.begin(), levels.end());
+    ASSERT_FALSE(levels.empty());
+    for (int level : levels) {
         auto p = check(level, variants.get());
         EXPECT_TRUE(p.empty()) << level << ": " << (p.empty() ? "" : p.front());
     }
+    // The shipped range: 1 to 20 and 76 to 95, all of them.
+    std::vector<int> want;
+    for (int n = 1; n <= 20; ++n)
+        want.push_back(n);
+    for (int n = 76; n <= 95; ++n)
+        want.push_back(n);
+    EXPECT_EQ(levels, want);
 }
 
 TEST(ShippedLevels, TheMergeLevelNeedsTheProgramsCodeAndItsClips) {

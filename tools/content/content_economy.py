@@ -200,7 +200,7 @@ def shell_parts(pkgs):
     # Above the screens and the level, below the hint panel and every popup.
     place_before(pkgs, "Hmc1", child("GiftTimer", gift_timer(q, "GiftTimer_sym"), 320, 70, frames=[9, 11], visible=False,
                                     keys=[{"frame": 9, "x": 320, "y": 70}, {"frame": 10, "x": 320, "y": 70},
-                                          {"frame": 11, "x": 165, "y": 712, "scaleX": 0.6, "scaleY": 0.6}]))
+                                          {"frame": 11, "x": 180, "y": 705, "scaleX": 0.7, "scaleY": 0.7}]))
     place_before(pkgs, "Hmc1", child("mcGiftBox", next_gift(q, "mcGiftBox_sym"), 580, 70, frames=9, visible=False))
 
     notice = scripted_popup(q, "mcGiftNotFound_sym", 600, 320, "#3d2a5c", "#e4c8ff", [

@@ -238,8 +238,9 @@ def completion_panel(p, dim_sym, spin):
         child("congMc", cong, W / 2, H / 2 + 20),
         child("NewDummy", holder, 1130, 640),
         child("OutMc", holder, 1130, 640, visible=False),
-        child("newReleaseButton", button(p, "lv_btn_new_game", "lv_new_game", 200, 60, fill="#d9432f",
-                                         color="#ffffff"), 1130, 720, visible=False),
+        # Below the plate's lower right corner, not over its frame.
+        child("newReleaseButton", button(p, "lv_btn_new_game", "lv_new_game", 190, 48, fill="#d9432f",
+                                         color="#ffffff"), 1170, 742, visible=False),
     ]
     p.add("sgameCong", {"frames": 1, "children": children})
     p.require("sgameCong", children=["score1", "timeText", "NewDummy", "OutMc", "newReleaseButton",

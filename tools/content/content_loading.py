@@ -99,12 +99,13 @@ def build(pkgs):
     q.add("LevelReward_sym", {
         "frames": 20, "labels": [["a1", 1], ["a2", 20]], "actions": {"1": ["stop"]},
         "shape": box(560, 360, "#2f2a14", "#ffe9a3", r=30),
-        "children": [child("title", caption(q, "level_reward", 460, 60, 36, "#ffe066", bold=True), 0, -130),
+        # The title keeps clear of the balance in the top right corner, in every language.
+        "children": [child("title", caption(q, "level_reward", 320, 60, 36, "#ffe066", bold=True), 0, -130),
                      child("r1", "r1_sym", 0, -20, keys=[{"frame": 1, "y": 60, "alpha": 0},
                                                          {"frame": 10, "y": -20, "alpha": 1},
                                                          {"frame": 20, "y": -20, "alpha": 1}]),
                      child("Reward_btn", button(q, "btn_claim", "claim", 220, 76), 0, 110),
-                     child("cointxt", text_field(q, "reward_balance", 160, 40, 28, "#ffd36b", "0"), 200, -150),
+                     child("cointxt", text_field(q, "reward_balance", 100, 40, 28, "#ffd36b", "0"), 220, -150),
                      child("Animmc", "Animmc_sym", 0, -20)]})
     q.require("LevelReward_sym", children=["r1.Txt", "Reward_btn", "cointxt", "Animmc"], labels=["a1", "a2"])
 

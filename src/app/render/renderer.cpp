@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,6 +173,8 @@ bool StageRenderer::stale(const rt::Stage& stage) const {
 }
 
 void StageRenderer::draw(rt::Stage& stage, int outW, int outH) {
+    // Before the change count is taken, so that what it changes is part of this picture.
+    stage.prepareDraw();
     impl_->drawn = Impl::Drawn{stage.changeCount(), background, rt::Stage::language()};
     SDL_Renderer* r = impl_->r;
     SDL_SetRenderDrawColor(r, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff, 255);

@@ -21,8 +21,9 @@ class StageRenderer {
     StageRenderer(const StageRenderer&) = delete;
     StageRenderer& operator=(const StageRenderer&) = delete;
 
-    // Clears to the background and draws the stage scaled to fill `outW` x `outH` pixels exactly in
-    // both directions. Invisible clips and their children are skipped; alpha multiplies down the tree.
+    // Lets the stage prepare (Stage::prepareDraw), clears to the background and draws the stage scaled
+    // to fill `outW` x `outH` pixels exactly in both directions. Invisible clips and their children are
+    // skipped; alpha multiplies down the tree.
     void draw(rt::Stage& stage, int outW, int outH);
 
     // What shows where no clip draws (RGB).

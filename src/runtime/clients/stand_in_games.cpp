@@ -193,7 +193,7 @@ std::map<std::string, int64_t> StandInGames::readScores() const {
     std::map<std::string, int64_t> out;
     if (auto v = readJsonFile(folder_ / "leaderboard.json"))
         for (auto& [k, s] : v->object()->members.entries())
-            if (s.isNumeric()) out[k] = static_cast<int64_t>(s.toNumber());
+            if (s.isNumeric()) out[k.str()] = static_cast<int64_t>(s.toNumber());
     return out;
 }
 

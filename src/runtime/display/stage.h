@@ -34,6 +34,14 @@ class Stage {
     uint64_t changeCount() const { return changes_; }
     void noteChange() { ++changes_; }
 
+    // Runs right before a picture of the stage is made. What keeps itself in step with the rest of the
+    // stage between ticks (an overlay that steps aside for a panel) is then right in the very picture
+    // that first shows the change, not one frame later; only a picture that is made pays for it.
+    void setBeforeDraw(std::function<void()> fn) { beforeDraw_ = std::move(fn); }
+    void prepareDraw() {
+        if (beforeDraw_) beforeDraw_();
+    }
+
     // The debug trace: a missing child, a missing label and the game's own diagnostics.
     void trace(const std::string& line);
     void setTraceSink(std::function<void(const std::string&)> sink) { traceSink_ = std::move(sink); }
@@ -64,6 +72,7 @@ class Stage {
     EventLoop& loop_;
     ClipRef root_;
     std::function<void(const std::string&)> traceSink_;
+    std::function<void()> beforeDraw_;
     uint64_t changes_ = 0;
 };
 

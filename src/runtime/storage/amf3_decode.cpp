@@ -14,6 +14,7 @@ namespace qv::rt {
 namespace {
 
 using namespace amf3;
+using detail::TextArena;
 
 // Every read checks what is left first; every length is weighed against the bytes that remain
 // before anything is allocated, so a damaged or hostile file ends in an error message.
@@ -41,10 +42,12 @@ class Decoder {
     }
 
   private:
+    // Names are string-table places: every object that names a member by the same place shares its text.
     struct Traits {
-        std::string className;
-        std::vector<std::string> sealed;
+        size_t className = kNoString;
+        std::vector<size_t> sealed;
         bool dynamic = false;
+        uint32_t lastCount = 0; // members of the last object of these traits
     };
 
     size_t remaining() const { return static_cast<size_t>(end_ - p_); }
@@ -63,6 +66,11 @@ class Decoder {
     }
 
     bool u29(uint32_t& out) {
+        // Most are one byte: a marker's length, a reference, a small int.
+        if (p_ != end_ && !(*p_ & 0x80)) {
+            out = *p_++;
+            return true;
+        }
         uint32_t v = 0;
         for (int i = 0; i < 3; ++i) {
             uint8_t b = 0;
@@ -113,13 +121,11 @@ class Decoder {
     }
 
     // n more values fit under the limit beside the ones already declared.
-    bool underLimit(size_t n) const {
-        size_t left = limits_.maxValues - values_;
-        return n <= left && owed_ <= left - n;
-    }
+    // (values_ never passes the limit, and owed_ never passes the file's size: no sum overflows.)
+    bool underLimit(size_t n) const { return values_ + owed_ + n <= limits_.maxValues; }
 
     bool countValues(size_t n) {
-        if (underLimit(n)) {
+        if (underLimit(n)) [[likely]] {
             values_ += n;
             return true;
         }
@@ -169,41 +175,41 @@ class Decoder {
             return true;
         }
         if (!fits(n, 1, "a string")) return false;
-        strings_.push_back({std::string_view(reinterpret_cast<const char*>(p_), n), Value()});
+        strings_.push_back(TableString{std::string_view(reinterpret_cast<const char*>(p_), n), Name(), 0, 0});
         p_ += n;
         index = strings_.size() - 1;
         return true;
+    }
+
+    std::string_view textOf(size_t i) const { return i == kNoString ? std::string_view() : strings_[i].text; }
+
+    // The shared text of a table string, made when it is first used as a name or a value.
+    const Name& nameOf(size_t i) {
+        static const Name none;
+        if (i == kNoString) return none;
+        TableString& entry = strings_[i];
+        if (entry.name.empty()) entry.name = Name::adopt(texts_.make(entry.text));
+        return entry.name;
     }
 
     // A member or class name.
     bool name(std::string_view& out) {
         size_t i;
         if (!tableString(i)) return false;
-        out = i == kNoString ? std::string_view() : strings_[i].text;
+        out = textOf(i);
         return true;
     }
 
-    // A string value; every reference to it shares one copy, made when it is first used as a value.
+    // A string value; every reference to it, and every name it is, shares one copy.
     bool stringValue(Value& out) {
         size_t i;
         if (!tableString(i)) return false;
-        if (i == kNoString) {
-            out = emptyString();
-            return true;
-        }
-        TableString& entry = strings_[i];
-        if (entry.value.isUndefined()) entry.value = Value(entry.text);
-        out = entry.value;
+        out = i == kNoString ? Value(std::string_view()) : Value::text(nameOf(i));
         return true;
     }
 
-    static const Value& emptyString() {
-        static const Value empty{std::string()};
-        return empty;
-    }
-
-    size_t enroll(Value v, bool filling) {
-        objects_.push_back(std::move(v));
+    size_t enroll(const Value& v, bool filling) {
+        objects_.push_back(v);
         filling_.push_back(filling);
         return objects_.size() - 1;
     }
@@ -277,7 +283,7 @@ class Decoder {
 
     // One element of a dense part, made in place. Numbers and flags, the bulk of a large array, skip
     // the general path; the space is reserved and nothing else adds to this array meanwhile.
-    bool readElement(std::vector<Value>& into, size_t depth) {
+    bool readElement(ValueList& into, size_t depth) {
         if (p_ != end_) {
             switch (*p_) {
             case kInteger: {
@@ -314,7 +320,7 @@ class Decoder {
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
         if (!fits(n, 1, "an XML text")) return false;
-        out = Value::xml(std::string(reinterpret_cast<const char*>(p_), n));
+        out = Value::xml(std::string_view(reinterpret_cast<const char*>(p_), n));
         p_ += n;
         enroll(out, false);
         return true;
@@ -344,27 +350,27 @@ class Decoder {
     }
 
     bool readArray(Value& out, size_t depth) {
+        memberName_ = kNoString;
         uint32_t h;
         if (!u29(h)) return false;
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
         if (!fits(n, 1, "an array") || !enter(depth) || !roomFor(n)) return false;
         owe(n);
-        auto a = std::make_shared<ArrayData>();
-        out = Value(a);
+        out = Value::newArray(n);
+        ArrayData* a = out.array();
         size_t slot = enroll(out, true);
         for (;;) {
-            std::string_view key;
+            size_t key;
             Value v;
-            if (!name(key)) return false;
-            if (key.empty()) break;
+            if (!tableString(key)) return false;
+            if (key == kNoString) break;
             if (!readValue(v, depth + 1)) return false;
             // The dense element written after it would replace a key that names a dense slot.
-            if (isIndexBelow(key, n)) continue;
-            if (!copyText(key.size())) return false;
-            a->assoc.set(key, std::move(v));
+            if (isIndexBelow(textOf(key), n)) continue;
+            if (!copyText(textOf(key).size())) return false;
+            a->assoc.set(nameOf(key), std::move(v));
         }
-        a->dense.reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
             begin();
             if (!readElement(a->dense, depth + 1)) return false;
@@ -379,20 +385,20 @@ class Decoder {
             if (index >= traits_.size()) return fail("bad traits reference " + std::to_string(index));
             return true;
         }
-        std::string_view className;
-        if (!name(className)) return false;
-        if (h & kExternalizable)
-            return fail("externalizable class '" + std::string(className) + "' cannot be read");
-        uint32_t sealedCount = h >> 4;
-        if (!fits(sealedCount, 1, "a list of sealed members") || !copyText(className.size())) return false;
         Traits t;
-        t.className = className;
+        if (!tableString(t.className)) return false;
+        if (h & kExternalizable)
+            return fail("externalizable class '" + std::string(textOf(t.className)) + "' cannot be read");
+        uint32_t sealedCount = h >> 4;
+        if (!fits(sealedCount, 1, "a list of sealed members") || !copyText(textOf(t.className).size()))
+            return false;
         t.dynamic = (h & kDynamic) != 0;
         t.sealed.reserve(sealedCount);
+        t.lastCount = sealedCount;
         for (uint32_t i = 0; i < sealedCount; ++i) {
-            std::string_view member;
-            if (!name(member) || !copyText(member.size())) return false;
-            t.sealed.emplace_back(member);
+            size_t member;
+            if (!tableString(member) || !copyText(textOf(member).size())) return false;
+            t.sealed.push_back(member);
         }
         traits_.push_back(std::move(t));
         index = traits_.size() - 1;
@@ -400,41 +406,65 @@ class Decoder {
     }
 
     bool readObject(Value& out, size_t depth) {
+        const size_t under = memberName_;
+        memberName_ = kNoString;
         uint32_t h;
         if (!u29(h)) return false;
         if (!(h & kInlineObject)) return objectRef(h, out);
         size_t ti = 0;
-        if (!readTraits(h, ti) || !enter(depth) || !copyText(traits_[ti].className.size())) return false;
+        if (!readTraits(h, ti) || !enter(depth) || !copyText(textOf(traits_[ti].className).size()))
+            return false;
         // Traits given by reference declare their sealed members again in a byte or two.
         size_t sealed = traits_[ti].sealed.size();
         if (!fits(sealed, 1, "an object's sealed members") || !roomFor(sealed)) return false;
         owe(sealed);
-        auto o = std::make_shared<ObjectData>();
-        o->className = traits_[ti].className;
-        out = Value(o);
+        // The room it gets: what the last object under the same member name held, else the last of
+        // the same traits, so that a file of like records allocates each once.
+        out = Value::newObject(under != kNoString && strings_[under].childCount ? strings_[under].childCount
+                                                                                : traits_[ti].lastCount);
+        ObjectData* o = out.object();
+        o->className = nameOf(traits_[ti].className);
         size_t slot = enroll(out, true);
+        const uint32_t serial = ++objectSerial_;
         // traits_ may grow while members are read, so it is indexed afresh each time.
         for (size_t i = 0; i < traits_[ti].sealed.size(); ++i) {
             Value v;
+            size_t member = traits_[ti].sealed[i];
+            memberName_ = member;
             begin();
             if (!readValue(v, depth + 1)) return false;
-            const std::string& member = traits_[ti].sealed[i];
-            if (member.empty()) continue;
-            if (!copyText(member.size())) return false;
-            o->members.set(member, std::move(v));
+            if (member == kNoString) continue;
+            if (!copyText(strings_[member].text.size())) return false;
+            addMember(*o, member, serial, std::move(v));
         }
         if (traits_[ti].dynamic) {
             for (;;) {
-                std::string_view key;
+                size_t key;
                 Value v;
-                if (!name(key)) return false;
-                if (key.empty()) break;
-                if (!readValue(v, depth + 1) || !copyText(key.size())) return false;
-                o->members.set(key, std::move(v));
+                if (!tableString(key)) return false;
+                if (key == kNoString) break;
+                memberName_ = key;
+                if (!readValue(v, depth + 1) || !copyText(strings_[key].text.size())) return false;
+                addMember(*o, key, serial, std::move(v));
             }
         }
+        memberName_ = kNoString;
+        traits_[ti].lastCount = static_cast<uint32_t>(o->members.size());
+        if (under != kNoString) strings_[under].childCount = traits_[ti].lastCount;
         filling_[slot] = false;
         return true;
+    }
+
+    // A name is among an object's members only if that object, or one read inside it (whose serials
+    // are higher), used the name last; any other member is appended without a search.
+    void addMember(ObjectData& o, size_t key, uint32_t serial, Value v) {
+        TableString& entry = strings_[key];
+        bool maybeThere = entry.lastObject >= serial;
+        entry.lastObject = serial;
+        if (maybeThere)
+            o.members.set(nameOf(key), std::move(v));
+        else
+            o.members.append(nameOf(key), std::move(v));
     }
 
     bool readNumberVector(uint8_t kind, Value& out, size_t depth) {
@@ -446,8 +476,8 @@ class Decoder {
         if (!u8(fixed)) return false;
         if (!fits(n, kind == kVectorDouble ? 8 : 4, "a vector") || !enter(depth) || !countValues(n))
             return false;
-        auto a = std::make_shared<ArrayData>();
-        a->dense.reserve(n);
+        out = Value::newArray(n);
+        ArrayData* a = out.array();
         for (uint32_t i = 0; i < n; ++i) {
             if (kind == kVectorDouble) {
                 double d = 0;
@@ -465,12 +495,12 @@ class Decoder {
             else
                 a->dense.emplace_back(static_cast<double>(n64));
         }
-        out = Value(a);
         enroll(out, false);
         return true;
     }
 
     bool readObjectVector(Value& out, size_t depth) {
+        memberName_ = kNoString;
         uint32_t h;
         uint8_t fixed;
         std::string_view typeName;
@@ -480,10 +510,9 @@ class Decoder {
         if (!u8(fixed) || !name(typeName)) return false;
         if (!fits(n, 1, "a vector") || !enter(depth) || !roomFor(n)) return false;
         owe(n);
-        auto a = std::make_shared<ArrayData>();
-        out = Value(a);
+        out = Value::newArray(n);
+        ArrayData* a = out.array();
         size_t slot = enroll(out, true);
-        a->dense.reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
             begin();
             if (!readElement(a->dense, depth + 1)) return false;
@@ -499,13 +528,15 @@ class Decoder {
         case Kind::Bytes:
             return "[object ByteArray]";
         case Kind::Object:
-            return "[object " + (k.object()->className.empty() ? "Object" : k.object()->className) + "]";
+            return "[object " + (k.object()->className.empty() ? "Object" : k.object()->className.str()) +
+                   "]";
         default:
             return k.toString();
         }
     }
 
     bool readDictionary(Value& out, size_t depth) {
+        memberName_ = kNoString;
         uint32_t h;
         uint8_t weakKeys;
         if (!u29(h)) return false;
@@ -514,8 +545,8 @@ class Decoder {
         if (!u8(weakKeys)) return false;
         if (!fits(n, 2, "a dictionary") || !enter(depth) || !roomFor(size_t{2} * n)) return false;
         owe(size_t{2} * n);
-        auto o = std::make_shared<ObjectData>();
-        out = Value(o);
+        out = Value::newObject();
+        ObjectData* o = out.object();
         size_t slot = enroll(out, true);
         for (uint32_t i = 0; i < n; ++i) {
             Value k, v;
@@ -552,11 +583,9 @@ class Decoder {
     void dropUnreachable(const Value& root) {
         std::unordered_set<const void*> reachable;
         for (const Value& c : containersOf(root))
-            reachable.insert(c.isArray() ? static_cast<const void*>(c.array().get()) : c.object().get());
+            reachable.insert(c.identity());
         for (const Value& v : objects_) {
-            const void* id = v.isArray()    ? static_cast<const void*>(v.array().get())
-                             : v.isObject() ? static_cast<const void*>(v.object().get())
-                                            : nullptr;
+            const void* id = v.isArray() || v.isObject() ? v.identity() : nullptr;
             if (id && !reachable.count(id)) empty(v);
         }
     }
@@ -568,15 +597,20 @@ class Decoder {
     std::string error_;
     struct TableString {
         std::string_view text;
-        Value value; // undefined until the string is used as a value
+        Name name;               // empty until the string is used as a name or a value
+        uint32_t lastObject = 0; // the serial of the last object that used it as a member name
+        uint32_t childCount = 0; // members of the last object read as the value of a member so named
     };
+    TextArena texts_; // before strings_, so that it is there while they go
     std::vector<TableString> strings_;
     std::vector<Value> objects_;
-    std::vector<bool> filling_;
+    std::vector<uint8_t> filling_;
     std::vector<Traits> traits_;
     size_t values_ = 0;
     size_t copied_ = 0;
-    size_t owed_ = 0; // items declared by the containers being read, not yet begun
+    uint32_t objectSerial_ = 0;
+    size_t memberName_ = kNoString; // the member whose value is being read, for the room an object gets
+    size_t owed_ = 0;               // items declared by the containers being read, not yet begun
     bool cyclic_ = false;
 };
 

@@ -132,7 +132,7 @@ class Encoder {
         case Kind::Xml: {
             // Our values carry no identity for XML or dates, so each is written whole; it still takes
             // its object-table slot, or every later reference would point one too low.
-            const std::string& s = v.rawString();
+            std::string_view s = v.rawString();
             u8(kXml);
             ++objectCount_;
             if (!lengthFits(s.size(), "an XML text")) return;
@@ -149,7 +149,7 @@ class Encoder {
         case Kind::Bytes: {
             const auto& b = v.bytesData()->bytes;
             u8(kByteArray);
-            if (writtenBefore(v.bytesData().get())) return;
+            if (writtenBefore(v.bytesData())) return;
             if (!lengthFits(b.size(), "a byte array")) return;
             u29((static_cast<uint32_t>(b.size()) << 1) | 1);
             out_.insert(out_.end(), b.begin(), b.end());

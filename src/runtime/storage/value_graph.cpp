@@ -62,8 +62,8 @@ bool sameGraph(const Value& a, const Value& b) {
     auto sameMembers = [&](const Members& x, const Members& y) {
         if (x.size() != y.size()) return false;
         for (size_t i = 0; i < x.size(); ++i) {
-            if (x.entries()[i].first != y.entries()[i].first) return false;
-            todo.emplace_back(&x.entries()[i].second, &y.entries()[i].second);
+            if (x.entries()[i].key != y.entries()[i].key) return false;
+            todo.emplace_back(&x.entries()[i].value, &y.entries()[i].value);
         }
         return true;
     };

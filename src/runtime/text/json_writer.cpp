@@ -1,5 +1,7 @@
 #include "runtime/text/json_writer.h"
 
+#include "runtime/text/json_stream.h"
+
 #include <cmath>
 #include <cstdint>
 #include <unordered_set>
@@ -7,33 +9,6 @@
 namespace qv::rt {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
-size_t utf8SequenceLength(std::string_view s, size_t i) {
-    auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = at(i);
-    if (c < 0x80) return 1;
-    size_t n = 0;
-    uint32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF)
-        n = 2, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF)
-        n = 3, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4)
-        n = 4, cp = c & 0x07;
-    else
-        return 0;
-    if (i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        if ((at(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (at(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return n;
-}
 
 std::string numberText(double d) {
     if (!std::isfinite(d)) return "null";
@@ -120,7 +95,7 @@ class Writer {
     }
 
     bool writeArray(const Value& v, size_t depth) {
-        const ArrayData* a = v.array().get();
+        const ArrayData* a = v.array();
         if (!enter(a, depth)) return false;
         out += '[';
         for (size_t i = 0; i < a->dense.size(); ++i) {
@@ -135,7 +110,7 @@ class Writer {
     }
 
     bool writeObject(const Value& v, size_t depth) {
-        const ObjectData* o = v.object().get();
+        const ObjectData* o = v.object();
         if (!enter(o, depth)) return false;
         out += '{';
         bool first = true;
@@ -161,61 +136,9 @@ class Writer {
 } // namespace
 
 std::string jsonQuote(std::string_view s) {
-    static const char* hex = "0123456789abcdef";
     std::string out;
     out.reserve(s.size() + 2);
-    out += '"';
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            ++i;
-            continue;
-        case '\\':
-            out += "\\\\";
-            ++i;
-            continue;
-        case '\b':
-            out += "\\b";
-            ++i;
-            continue;
-        case '\f':
-            out += "\\f";
-            ++i;
-            continue;
-        case '\n':
-            out += "\\n";
-            ++i;
-            continue;
-        case '\r':
-            out += "\\r";
-            ++i;
-            continue;
-        case '\t':
-            out += "\\t";
-            ++i;
-            continue;
-        default:
-            break;
-        }
-        if (c < 0x20) {
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-            ++i;
-            continue;
-        }
-        size_t n = utf8SequenceLength(s, i);
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        out.append(s.substr(i, n));
-        i += n;
-    }
-    out += '"';
+    appendJsonString(out, s, Utf8Repair::EachByte);
     return out;
 }
 

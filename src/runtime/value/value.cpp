@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace qv::rt {
@@ -45,19 +46,75 @@ const char* kindName(Kind k) {
     return "?";
 }
 
+namespace detail {
+
+uint32_t textHash(std::string_view s) {
+    uint32_t h = 2166136261u; // FNV-1a
+    for (unsigned char c : s)
+        h = (h ^ c) * 16777619u;
+    return h ? h : 1;
+}
+
+TextData* TextData::make(std::string_view s) {
+    if (s.empty()) return nullptr;
+    void* block = ::operator new(sizeof(TextData) + s.size());
+    auto* t = new (block) TextData();
+    t->size = static_cast<uint32_t>(s.size());
+    std::memcpy(reinterpret_cast<char*>(t + 1), s.data(), s.size());
+    return t;
+}
+
+void TextData::free(TextData* t) {
+    if (!t->block) {
+        ::operator delete(t);
+        return;
+    }
+    auto* head = reinterpret_cast<Counted*>(reinterpret_cast<char*>(t) - t->block);
+    if (--head->refs == 0) ::operator delete(head);
+}
+
+namespace {
+// Texts longer than this get their own allocation, so that a block is never kept for one of them.
+constexpr size_t kArenaTextMax = 256;
+constexpr size_t kArenaBlock = 8192;
+} // namespace
+
+TextData* TextArena::make(std::string_view s) {
+    if (s.empty()) return nullptr;
+    if (s.size() > kArenaTextMax) return TextData::make(s);
+    size_t need = (sizeof(TextData) + s.size() + alignof(TextData) - 1) & ~(alignof(TextData) - 1);
+    if (static_cast<size_t>(end_ - next_) < need) {
+        letGo();
+        char* block = static_cast<char*>(::operator new(kArenaBlock));
+        head_ = new (block) Counted();
+        next_ = block + sizeof(Counted);
+        end_ = block + kArenaBlock;
+    }
+    auto* t = new (next_) TextData();
+    t->size = static_cast<uint32_t>(s.size());
+    t->block = static_cast<uint32_t>(next_ - reinterpret_cast<char*>(head_));
+    std::memcpy(next_ + sizeof(TextData), s.data(), s.size());
+    next_ += need;
+    ++head_->refs;
+    return t;
+}
+
+void TextArena::letGo() {
+    if (head_ && --head_->refs == 0) ::operator delete(head_);
+    head_ = nullptr;
+    next_ = end_ = nullptr;
+}
+
+} // namespace detail
+
 Value Value::null() {
     Value v;
     v.kind_ = Kind::Null;
     return v;
 }
-Value::Value(bool b) : kind_(Kind::Boolean), b_(b) {}
-Value::Value(int i) : kind_(Kind::Int), i_(i) {}
-Value::Value(double d) : kind_(Kind::Number), d_(d) {}
-Value::Value(const char* s) : Value(std::string(s ? s : "")) {}
-Value::Value(std::string s) : kind_(Kind::String), p_(std::make_shared<std::string>(std::move(s))) {}
-Value::Value(std::string_view s) : Value(std::string(s)) {}
-Value::Value(ArrayRef a) : kind_(a ? Kind::Array : Kind::Null), p_(std::move(a)) {}
-Value::Value(ObjectRef o) : kind_(o ? Kind::Object : Kind::Null), p_(std::move(o)) {}
+Value::Value(const char* s) : Value(std::string_view(s ? s : "")) {}
+Value::Value(const std::string& s) : Value(std::string_view(s)) {}
+Value::Value(std::string_view s) : kind_(Kind::String), p_(detail::TextData::make(s)) {}
 
 Value Value::date(double ms) {
     Value v;
@@ -66,29 +123,116 @@ Value Value::date(double ms) {
     return v;
 }
 Value Value::bytes(std::vector<uint8_t> b) {
-    Value v;
-    v.kind_ = Kind::Bytes;
-    auto data = std::make_shared<BytesData>();
+    auto* data = new BytesData();
     data->bytes = std::move(b);
-    v.p_ = std::move(data);
-    return v;
+    return Value(Kind::Bytes, data);
 }
-Value Value::xml(std::string text) {
-    Value v(std::move(text));
-    v.kind_ = Kind::Xml;
-    return v;
+Value Value::xml(std::string_view text) {
+    return Value(Kind::Xml, detail::TextData::make(text));
 }
-Value Value::newArray() {
-    return Value(std::make_shared<ArrayData>());
+Value Value::newArray(size_t reserve) {
+    return Value(Kind::Array, ArrayData::make(reserve));
 }
-Value Value::newObject() {
-    return Value(std::make_shared<ObjectData>());
+Value Value::newObject(size_t reserve) {
+    return Value(Kind::Object, ObjectData::make(reserve));
 }
 
-const std::string& Value::rawString() const {
-    if ((kind_ == Kind::String || kind_ == Kind::Xml) && p_)
-        return *static_cast<const std::string*>(p_.get());
-    return kEmpty;
+void Value::destroy() {
+    switch (kind_) {
+    case Kind::String:
+    case Kind::Xml:
+        detail::TextData::free(static_cast<detail::TextData*>(p_));
+        break;
+    case Kind::Array:
+        ArrayData::destroy(arr());
+        break;
+    case Kind::Object:
+        ObjectData::destroy(obj());
+        break;
+    case Kind::Bytes:
+        delete bytesPtr();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- payloads that keep their first buffer in their own allocation
+
+namespace {
+template <class T, class Item> std::pair<void*, Item*> allocateWithTail(size_t n) {
+    static_assert(sizeof(T) % alignof(Item) == 0);
+    void* block = ::operator new(sizeof(T) + n * sizeof(Item));
+    return {block, reinterpret_cast<Item*>(static_cast<char*>(block) + sizeof(T))};
+}
+} // namespace
+
+ArrayData* ArrayData::make(size_t reserve) {
+    auto [block, tail] = allocateWithTail<ArrayData, Value>(reserve);
+    auto* a = new (block) ArrayData();
+    if (reserve) {
+        a->dense.data_ = tail;
+        a->dense.cap_ = static_cast<uint32_t>(reserve);
+        a->dense.owned_ = false;
+    }
+    return a;
+}
+
+void ArrayData::destroy(ArrayData* a) {
+    a->~ArrayData();
+    ::operator delete(a);
+}
+
+ObjectData* ObjectData::make(size_t reserve) {
+    auto [block, tail] = allocateWithTail<ObjectData, Member>(reserve);
+    auto* o = new (block) ObjectData();
+    if (reserve) {
+        o->members.data_ = tail;
+        o->members.cap_ = static_cast<uint32_t>(reserve);
+        o->members.owned_ = false;
+    }
+    return o;
+}
+
+void ObjectData::destroy(ObjectData* o) {
+    o->~ObjectData();
+    ::operator delete(o);
+}
+
+// ---- ValueList
+
+void ValueList::grow(size_t atLeast) {
+    size_t cap = std::max<size_t>({atLeast, size_t{cap_} * 2, 4});
+    auto* fresh = static_cast<Value*>(::operator new(cap * sizeof(Value)));
+    for (uint32_t i = 0; i < size_; ++i) {
+        new (fresh + i) Value(std::move(data_[i]));
+        data_[i].~Value();
+    }
+    if (owned_) ::operator delete(data_);
+    data_ = fresh;
+    cap_ = static_cast<uint32_t>(cap);
+    owned_ = true;
+}
+
+void ValueList::assign(const Value* b, const Value* e) {
+    // Copied aside first: the source may be this list's own elements.
+    std::vector<Value> copy(b, e);
+    clear();
+    reserve(copy.size());
+    for (Value& v : copy)
+        new (data_ + size_++) Value(std::move(v));
+}
+
+void ValueList::resize(size_t n, const Value& fill) {
+    if (n < size_) {
+        while (size_ > n)
+            pop_back();
+        return;
+    }
+    Value f(fill);
+    reserve(n);
+    while (size_ < n)
+        new (data_ + size_++) Value(f);
 }
 
 namespace {
@@ -279,7 +423,7 @@ std::string Value::toString() const {
         return numberToText(d_);
     case Kind::String:
     case Kind::Xml:
-        return rawString();
+        return std::string(rawString());
     case Kind::Date:
         return numberToText(d_);
     case Kind::Array: {
@@ -369,38 +513,112 @@ Value Value::at(size_t index) const {
     return Value();
 }
 
-Members::Members(const Members& o) : entries_(o.entries_) {
-    if (o.index_) rebuildIndex();
+Members::Members(const Members& o) {
+    reserve(o.size_);
+    for (const Member& m : o.entries())
+        new (data_ + size_++) Member(m);
 }
 
 Members& Members::operator=(const Members& o) {
     if (this != &o) {
-        entries_ = o.entries_;
-        index_.reset();
-        if (o.index_) rebuildIndex();
+        Members copy(o);
+        *this = std::move(copy);
     }
     return *this;
 }
 
-void Members::rebuildIndex() {
-    index_ = std::make_unique<Index>();
-    index_->reserve(entries_.size() * 2);
-    for (size_t i = 0; i < entries_.size(); ++i)
-        index_->emplace(entries_[i].first, i);
+Members::Members(Members&& o) noexcept {
+    *this = std::move(o);
+}
+
+Members& Members::operator=(Members&& o) noexcept {
+    if (this == &o) return *this;
+    clear();
+    if (o.owned_) {
+        if (owned_) ::operator delete(data_);
+        data_ = std::exchange(o.data_, nullptr);
+        cap_ = std::exchange(o.cap_, 0);
+        size_ = std::exchange(o.size_, 0);
+        owned_ = true;
+        o.dropIndex();
+        return *this;
+    }
+    // The other's members live inside its owner's allocation: they move one by one.
+    reserve(o.size_);
+    for (Member& m : std::span<Member>(o.data_, o.size_))
+        new (data_ + size_++) Member(std::move(m));
+    o.clear();
+    return *this;
+}
+
+Members::~Members() {
+    destroyAll();
+    dropIndex();
+    if (owned_) ::operator delete(data_);
+}
+
+void Members::destroyAll() {
+    for (uint32_t i = 0; i < size_; ++i)
+        data_[i].~Member();
+    size_ = 0;
+}
+
+void Members::grow(size_t atLeast) {
+    size_t cap = std::max<size_t>({atLeast, size_t{cap_} * 2, 4});
+    auto* fresh = static_cast<Member*>(::operator new(cap * sizeof(Member)));
+    for (uint32_t i = 0; i < size_; ++i) {
+        new (fresh + i) Member(std::move(data_[i]));
+        data_[i].~Member();
+    }
+    if (owned_) ::operator delete(data_);
+    data_ = fresh;
+    cap_ = static_cast<uint32_t>(cap);
+    owned_ = true;
+}
+
+void Members::dropIndex() const {
+    delete[] index_;
+    index_ = nullptr;
+    indexMask_ = 0;
+}
+
+void Members::indexAdd(uint32_t pos, uint32_t hash) const {
+    for (uint32_t i = hash & indexMask_;; i = (i + 1) & indexMask_)
+        if (!index_[i]) {
+            index_[i] = pos + 1;
+            return;
+        }
+}
+
+void Members::buildIndex() const {
+    dropIndex();
+    uint32_t slots = 32;
+    while (slots < size_ * 2)
+        slots *= 2;
+    index_ = new uint32_t[slots]();
+    indexMask_ = slots - 1;
+    for (uint32_t i = 0; i < size_; ++i)
+        indexAdd(i, data_[i].key.hash());
 }
 
 ptrdiff_t Members::position(std::string_view key) const {
-    if (index_) {
-        auto it = index_->find(key);
-        return it == index_->end() ? -1 : static_cast<ptrdiff_t>(it->second);
+    if (size_ < kIndexFrom && !index_) {
+        for (uint32_t i = 0; i < size_; ++i)
+            if (data_[i].key.view() == key) return i;
+        return -1;
     }
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].first == key) return static_cast<ptrdiff_t>(i);
-    return -1;
+    return position(key, detail::textHash(key));
 }
 
-bool Members::has(std::string_view key) const {
-    return position(key) >= 0;
+ptrdiff_t Members::position(std::string_view key, uint32_t hash) const {
+    if (size_ < kIndexFrom && !index_) return position(key);
+    if (!index_) buildIndex();
+    for (uint32_t i = hash & indexMask_;; i = (i + 1) & indexMask_) {
+        uint32_t p = index_[i];
+        if (!p) return -1;
+        const Member& m = data_[p - 1];
+        if (m.key.hash() == hash && m.key.view() == key) return p - 1;
+    }
 }
 
 Value Members::get(std::string_view key) const {
@@ -410,12 +628,12 @@ Value Members::get(std::string_view key) const {
 
 Value* Members::find(std::string_view key) {
     ptrdiff_t i = position(key);
-    return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)].second;
+    return i < 0 ? nullptr : &data_[i].value;
 }
 
 const Value* Members::find(std::string_view key) const {
     ptrdiff_t i = position(key);
-    return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)].second;
+    return i < 0 ? nullptr : &data_[i].value;
 }
 
 void Members::set(std::string_view key, Value v) {
@@ -423,24 +641,43 @@ void Members::set(std::string_view key, Value v) {
         *cur = std::move(v);
         return;
     }
-    entries_.emplace_back(std::string(key), std::move(v));
-    if (index_)
-        index_->emplace(entries_.back().first, entries_.size() - 1);
-    else if (entries_.size() >= kIndexFrom)
-        rebuildIndex();
+    append(Name(key), std::move(v));
+}
+
+void Members::set(const Name& key, Value v) {
+    ptrdiff_t i = position(key.view(), key.hash());
+    if (i >= 0) {
+        data_[i].value = std::move(v);
+        return;
+    }
+    append(key, std::move(v));
+}
+
+void Members::appendSlow(Name key, Value v) {
+    if (size_ == cap_) grow(size_ + 1);
+    new (data_ + size_) Member{std::move(key), std::move(v)};
+    ++size_;
+    if (index_) {
+        if (size_ * 2 > indexMask_ + 1)
+            buildIndex();
+        else
+            indexAdd(size_ - 1, data_[size_ - 1].key.hash());
+    }
 }
 
 bool Members::erase(std::string_view key) {
     ptrdiff_t pos = position(key);
     if (pos < 0) return false;
-    entries_.erase(entries_.begin() + pos);
-    if (index_) rebuildIndex();
+    for (uint32_t i = static_cast<uint32_t>(pos); i + 1 < size_; ++i)
+        data_[i] = std::move(data_[i + 1]);
+    data_[--size_].~Member();
+    dropIndex();
     return true;
 }
 
 void Members::clear() {
-    entries_.clear();
-    index_.reset();
+    destroyAll();
+    dropIndex();
 }
 
 } // namespace qv::rt

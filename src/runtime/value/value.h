@@ -3,10 +3,11 @@
 // shell field holds. Conversions follow the phone runtime's rules, not C++'s.
 
 #include <cstdint>
-#include <memory>
+#include <initializer_list>
+#include <new>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,9 +18,90 @@ struct ArrayData;
 struct ObjectData;
 struct BytesData;
 
-using ArrayRef = std::shared_ptr<ArrayData>;
-using ObjectRef = std::shared_ptr<ObjectData>;
-using BytesRef = std::shared_ptr<BytesData>;
+namespace detail {
+// The head of every shared payload. The counts are plain integers: values never cross threads.
+struct Counted {
+    uint32_t refs = 1;
+};
+// A text stored right after its head, shared by every string value and member name that holds it:
+// in an allocation of its own, or among the many short texts of one TextArena's block.
+struct TextData : Counted {
+    uint32_t size = 0;
+    mutable uint32_t hash = 0; // 0 until asked
+    uint32_t block = 0;        // bytes back to the head of the arena block holding it; 0 for its own
+    const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
+    static TextData* make(std::string_view s);
+    static void release(TextData* t) {
+        if (t && --t->refs == 0) free(t);
+    }
+    static void free(TextData* t); // once its count is 0
+};
+uint32_t textHash(std::string_view s); // never 0
+
+// Makes the short texts of one decoded file in a few shared blocks instead of one allocation each. A
+// block lives while any text in it does.
+class TextArena {
+  public:
+    TextArena() = default;
+    TextArena(const TextArena&) = delete;
+    TextArena& operator=(const TextArena&) = delete;
+    ~TextArena() { letGo(); }
+    TextData* make(std::string_view s); // null for ""
+
+  private:
+    void letGo();
+    Counted* head_ = nullptr; // the block being filled, which the arena holds one count of
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+};
+} // namespace detail
+
+// A member or class name: shared text, so that a thousand objects with the member "score" hold one copy.
+class Name {
+  public:
+    Name() = default;
+    // Takes over one count of t.
+    static Name adopt(detail::TextData* t) {
+        Name n;
+        n.t_ = t;
+        return n;
+    }
+    explicit Name(std::string_view s) : t_(detail::TextData::make(s)) {}
+    Name(const Name& o) : t_(o.t_) {
+        if (t_) ++t_->refs;
+    }
+    Name(Name&& o) noexcept : t_(o.t_) { o.t_ = nullptr; }
+    Name& operator=(const Name& o) {
+        Name copy(o);
+        std::swap(t_, copy.t_);
+        return *this;
+    }
+    Name& operator=(Name&& o) noexcept {
+        std::swap(t_, o.t_);
+        return *this;
+    }
+    Name& operator=(std::string_view s) { return *this = Name(s); }
+    ~Name() { detail::TextData::release(t_); }
+
+    std::string_view view() const {
+        return t_ ? std::string_view(t_->chars(), t_->size) : std::string_view();
+    }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+    size_t size() const { return t_ ? t_->size : 0; }
+    bool empty() const { return size() == 0; }
+    uint32_t hash() const {
+        if (!t_) return detail::textHash({});
+        if (!t_->hash) t_->hash = detail::textHash(view());
+        return t_->hash;
+    }
+    friend bool operator==(const Name& a, const Name& b) { return a.t_ == b.t_ || a.view() == b.view(); }
+    friend bool operator==(const Name& a, std::string_view b) { return a.view() == b; }
+
+  private:
+    friend class Value;
+    detail::TextData* t_ = nullptr;
+};
 
 enum class Kind : uint8_t {
     Undefined,
@@ -39,23 +121,61 @@ const char* kindName(Kind k);
 
 class Value {
   public:
-    Value() = default; // undefined
+    Value() : bits_(0) {} // undefined
     static Value undefined() { return Value(); }
     static Value null();
-    Value(bool b);
-    Value(int i);
+    Value(bool b) : bits_(0) {
+        kind_ = Kind::Boolean;
+        b_ = b;
+    }
+    Value(int i) : bits_(0) {
+        kind_ = Kind::Int;
+        i_ = i;
+    }
     Value(int64_t) = delete; // say which: Value::integer or Value::number
-    Value(double d);
+    Value(double d) : kind_(Kind::Number), d_(d) {}
     Value(const char* s);
-    Value(std::string s);
+    Value(const std::string& s);
     Value(std::string_view s);
-    Value(ArrayRef a);
-    Value(ObjectRef o);
     static Value date(double ms);
     static Value bytes(std::vector<uint8_t> b);
-    static Value xml(std::string text);
-    static Value newArray();
-    static Value newObject();
+    static Value xml(std::string_view text);
+    // A new array with room for `reserve` dense elements, an object with room for `reserve` members,
+    // each in one allocation.
+    static Value newArray(size_t reserve = 0);
+    static Value newObject(size_t reserve = 0);
+    // A string value holding a name's text, shared rather than copied.
+    static Value text(const Name& n) {
+        if (n.t_) ++n.t_->refs;
+        return Value(Kind::String, n.t_);
+    }
+
+    Value(const Value& o) : kind_(o.kind_), bits_(o.bits_) {
+        if (counted()) ++p_->refs;
+    }
+    Value(Value&& o) noexcept : kind_(o.kind_), bits_(o.bits_) { o.kind_ = Kind::Undefined; }
+    Value& operator=(const Value& o) {
+        Value copy(o);
+        swap(copy);
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        // Taken before the old payload goes, which may be what holds `o`.
+        Kind k = o.kind_;
+        uint64_t bits = o.bits_;
+        o.kind_ = Kind::Undefined;
+        if (counted() && --p_->refs == 0) destroy();
+        kind_ = k;
+        bits_ = bits;
+        return *this;
+    }
+    ~Value() {
+        if (counted() && --p_->refs == 0) destroy();
+    }
+    void swap(Value& o) noexcept {
+        std::swap(kind_, o.kind_);
+        std::swap(bits_, o.bits_);
+    }
 
     Kind kind() const { return kind_; }
     bool isUndefined() const { return kind_ == Kind::Undefined; }
@@ -73,21 +193,23 @@ class Value {
     bool rawBool() const { return b_; }
     int32_t rawInt() const { return i_; }
     double rawNumber() const { return d_; }
-    const std::string& rawString() const;
+    // The text of a String or XML value ("" for any other kind).
+    std::string_view rawString() const {
+        if ((kind_ == Kind::String || kind_ == Kind::Xml) && p_) {
+            auto* t = static_cast<const detail::TextData*>(p_);
+            return std::string_view(t->chars(), t->size);
+        }
+        return {};
+    }
     // What identity compares for an array, object or byte array: its shared payload (null otherwise).
     const void* identity() const {
-        return kind_ == Kind::Array || kind_ == Kind::Object || kind_ == Kind::Bytes ? p_.get() : nullptr;
+        return kind_ == Kind::Array || kind_ == Kind::Object || kind_ == Kind::Bytes ? p_ : nullptr;
     }
-    // The shared payload of an array, object or byte array (null for other kinds).
-    ArrayRef array() const {
-        return kind_ == Kind::Array ? std::static_pointer_cast<ArrayData>(p_) : nullptr;
-    }
-    ObjectRef object() const {
-        return kind_ == Kind::Object ? std::static_pointer_cast<ObjectData>(p_) : nullptr;
-    }
-    BytesRef bytesData() const {
-        return kind_ == Kind::Bytes ? std::static_pointer_cast<BytesData>(p_) : nullptr;
-    }
+    // The shared payload of an array, object or byte array (null for other kinds). It lives as long as
+    // some value holds it.
+    ArrayData* array() const { return kind_ == Kind::Array ? reinterpret_cast<ArrayData*>(p_) : nullptr; }
+    ObjectData* object() const { return kind_ == Kind::Object ? reinterpret_cast<ObjectData*>(p_) : nullptr; }
+    BytesData* bytesData() const { return kind_ == Kind::Bytes ? reinterpret_cast<BytesData*>(p_) : nullptr; }
     double rawDate() const { return d_; }
 
     // The runtime's conversions.
@@ -110,68 +232,186 @@ class Value {
     Value at(size_t index) const;
 
   private:
-    // Raw access to the payload without touching its count.
-    ArrayData* arr() const { return static_cast<ArrayData*>(p_.get()); }
-    ObjectData* obj() const { return static_cast<ObjectData*>(p_.get()); }
-    BytesData* bytesPtr() const { return static_cast<BytesData*>(p_.get()); }
+    Value(Kind k, detail::Counted* p) : kind_(k), p_(p) {}
+    static constexpr unsigned kCountedKinds = 1u << unsigned(Kind::String) | 1u << unsigned(Kind::Array) |
+                                              1u << unsigned(Kind::Object) | 1u << unsigned(Kind::Bytes) |
+                                              1u << unsigned(Kind::Xml);
+    bool counted() const { return (kCountedKinds >> unsigned(kind_) & 1u) && p_; }
+    void destroy();
+    ArrayData* arr() const { return reinterpret_cast<ArrayData*>(p_); }
+    ObjectData* obj() const { return reinterpret_cast<ObjectData*>(p_); }
+    BytesData* bytesPtr() const { return reinterpret_cast<BytesData*>(p_); }
 
-    // 32 bytes: the kind, one scalar, and one shared payload (text, array, object or bytes), so that
-    // a save record of a few thousand values stays cheap to build and to copy.
+    // 16 bytes: the kind and one scalar or one counted payload (text, array, object or bytes), so that a
+    // save record of a few thousand values stays cheap to build, to copy and to walk.
     Kind kind_ = Kind::Undefined;
     union {
         bool b_;
         int32_t i_;
-        double d_ = 0;
+        double d_;
+        detail::Counted* p_;
+        uint64_t bits_; // what a copy or a swap moves, whichever member is in use
     };
-    std::shared_ptr<void> p_;
+};
+static_assert(sizeof(Value) == 16);
+
+// The elements of an array: a vector of values whose first buffer may live in the array's own
+// allocation (see ArrayData::make).
+class ValueList {
+  public:
+    ValueList() = default;
+    ValueList(std::initializer_list<Value> l) { assign(l.begin(), l.end()); }
+    ValueList(const ValueList& o) { assign(o.begin(), o.end()); }
+    ValueList& operator=(const ValueList& o) {
+        if (this != &o) assign(o.begin(), o.end());
+        return *this;
+    }
+    ValueList& operator=(std::initializer_list<Value> l) {
+        assign(l.begin(), l.end());
+        return *this;
+    }
+    ValueList(ValueList&&) = delete; // the buffer may be its owner's
+    ~ValueList() {
+        clear();
+        if (owned_) ::operator delete(data_);
+    }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    size_t capacity() const { return cap_; }
+    Value& operator[](size_t i) { return data_[i]; }
+    const Value& operator[](size_t i) const { return data_[i]; }
+    Value* begin() { return data_; }
+    Value* end() { return data_ + size_; }
+    const Value* begin() const { return data_; }
+    const Value* end() const { return data_ + size_; }
+    Value& back() { return data_[size_ - 1]; }
+    const Value& back() const { return data_[size_ - 1]; }
+
+    template <class... A> Value& emplace_back(A&&... a) {
+        if (size_ == cap_) {
+            Value v(std::forward<A>(a)...); // may refer to an element about to move
+            grow(size_ + 1);
+            return *new (data_ + size_++) Value(std::move(v));
+        }
+        return *new (data_ + size_++) Value(std::forward<A>(a)...);
+    }
+    void push_back(const Value& v) { emplace_back(v); }
+    void push_back(Value&& v) { emplace_back(std::move(v)); }
+    void pop_back() { data_[--size_].~Value(); }
+    void reserve(size_t n) {
+        if (n > cap_) grow(n);
+    }
+    void resize(size_t n, const Value& fill = Value());
+    void assign(size_t n, const Value& fill) {
+        Value f(fill); // may be one of the elements
+        clear();
+        resize(n, f);
+    }
+    void clear() {
+        while (size_)
+            pop_back();
+    }
+
+  private:
+    friend struct ArrayData;
+    void assign(const Value* b, const Value* e);
+    void grow(size_t atLeast);
+
+    Value* data_ = nullptr;
+    uint32_t size_ = 0, cap_ = 0;
+    bool owned_ = true; // false while data_ is the buffer inside the owner's allocation
+};
+
+struct Member {
+    Name key;
+    Value value;
 };
 
 // Ordered string-keyed members: iteration follows insertion order, as the runtime enumerates them.
 class Members {
   public:
-    bool has(std::string_view key) const;
+    Members() = default;
+    Members(const Members& o);
+    Members& operator=(const Members& o);
+    Members(Members&& o) noexcept;
+    Members& operator=(Members&& o) noexcept;
+    ~Members();
+
+    bool has(std::string_view key) const { return position(key) >= 0; }
     Value get(std::string_view key) const; // undefined when absent
     Value* find(std::string_view key);
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value v);
+    void set(const Name& key, Value v); // shares the name's text
+    // Adds a member its caller knows is not there yet, without looking: how a decoder that tracks the
+    // names it has seen fills an object.
+    void append(Name key, Value v) {
+        if (size_ == cap_ || index_) return appendSlow(std::move(key), std::move(v));
+        new (data_ + size_++) Member{std::move(key), std::move(v)};
+    }
     bool erase(std::string_view key);
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     void clear();
-    const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
-
-    Members() = default;
-    Members(const Members& o);
-    Members& operator=(const Members& o);
-    Members(Members&&) noexcept = default;
-    Members& operator=(Members&&) noexcept = default;
+    void reserve(size_t n) {
+        if (n > cap_) grow(n);
+    }
+    std::span<const Member> entries() const { return {data_, size_}; }
 
   private:
-    // Most records are small: they are searched in order, and an index is kept only for large ones.
+    friend struct ObjectData;
+    // Most records are small: they are searched in order, and an index is built, once, only for a
+    // record that is large and searched.
     static constexpr size_t kIndexFrom = 12;
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Index = std::unordered_map<std::string, size_t, Hash, std::equal_to<>>;
     ptrdiff_t position(std::string_view key) const;
-    void rebuildIndex();
+    ptrdiff_t position(std::string_view key, uint32_t hash) const;
+    void buildIndex() const;
+    void indexAdd(uint32_t pos, uint32_t hash) const;
+    void dropIndex() const;
+    void grow(size_t atLeast);
+    void appendSlow(Name key, Value v);
+    void destroyAll();
 
-    std::vector<std::pair<std::string, Value>> entries_;
-    std::unique_ptr<Index> index_;
+    Member* data_ = nullptr;
+    uint32_t size_ = 0, cap_ = 0;
+    bool owned_ = true;                 // false while data_ is the buffer inside the owner's allocation
+    mutable uint32_t indexMask_ = 0;    // slots - 1; no index while index_ is null
+    mutable uint32_t* index_ = nullptr; // open addressing: position + 1, 0 for a free slot
 };
 
-struct ArrayData {
-    std::vector<Value> dense;
-    Members assoc; // keys that are not indexes 0..n-1
+// An array: the dense part and the keys that are not indexes 0..n-1.
+struct ArrayData : detail::Counted {
+    ValueList dense;
+    Members assoc;
+
+    ArrayData(const ArrayData&) = delete;
+    ArrayData& operator=(const ArrayData&) = delete;
+
+  private:
+    friend class Value;
+    ArrayData() = default;
+    ~ArrayData() = default;
+    static ArrayData* make(size_t reserve);
+    static void destroy(ArrayData* a);
 };
 
-struct ObjectData {
-    std::string className; // "" for an anonymous object
+struct ObjectData : detail::Counted {
+    Name className; // "" for an anonymous object
     Members members;
+
+    ObjectData(const ObjectData&) = delete;
+    ObjectData& operator=(const ObjectData&) = delete;
+
+  private:
+    friend class Value;
+    ObjectData() = default;
+    ~ObjectData() = default;
+    static ObjectData* make(size_t reserve);
+    static void destroy(ObjectData* o);
 };
 
-struct BytesData {
+struct BytesData : detail::Counted {
     std::vector<uint8_t> bytes;
 };
 

@@ -362,6 +362,37 @@ TEST_F(RenderTest, AFrameIsStaleOnlyWhenSomethingDrawnChanged) {
     SDL_FreeSurface(s);
 }
 
+// What steps aside between ticks (an overlay over a panel that a tap just opened) is already gone in the
+// first picture made after the change, and that picture leaves nothing stale behind it.
+TEST_F(RenderTest, ThePictureIsMadeAfterTheStagePrepared) {
+    stage.root()->addChild(box(0xffcc3333, 0, 0, 64, 64));
+    auto overlay = box(0xff3333cc, 0, 0, 64, 64);
+    stage.root()->addChild(overlay);
+    int prepared = 0;
+    bool panelShows = false;
+    stage.setBeforeDraw([&] {
+        ++prepared;
+        if (panelShows) overlay->setVisible(false);
+    });
+    EXPECT_TRUE(near(png().at(32, 32), 0xff3333cc));
+    panelShows = true;
+    EXPECT_TRUE(near(png().at(32, 32), 0xffcc3333));
+    EXPECT_EQ(prepared, 2);
+
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    {
+        StageRenderer sr(r);
+        overlay->setVisible(true);
+        sr.draw(stage, 64, 64);
+        EXPECT_FALSE(overlay->visible());
+        EXPECT_FALSE(sr.stale(stage));
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+    stage.setBeforeDraw(nullptr);
+}
+
 TEST_F(RenderTest, UnwritablePathIsAnError) {
     std::string err;
     EXPECT_FALSE(renderStageToPng(stage, (dir / "missing" / "shot.png").string(), &err));

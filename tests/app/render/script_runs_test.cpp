@@ -28,6 +28,8 @@ TEST(ScriptRuns, RunsInVisualOrder) {
         {"نقاط ٣٤ اليوم", " اليوم@1 | ٣٤@2 | نقاط @1"},
         {"Go مرحبا now", "Go @0 | مرحبا@1 |  now@0"},
         {"مرحبا ABC", "ABC@2 | مرحبا @1"},
+        // A leading sign goes with the paragraph, so it stands at the right end, before the number.
+        {"+3 عملات", " عملات@1 | 3@2 | +@1"},
         {"ゲーム123", "ゲーム@0 | 123@0"},
         {"Level 12!", "Level 12!@0"},
         {"नमस्ते दुनिया", "नमस्ते दुनिया@0"},

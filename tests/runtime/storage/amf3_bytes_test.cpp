@@ -206,5 +206,27 @@ TEST(Amf3Bytes, SharedButFinishedObjectIsNotCyclic) {
     EXPECT_EQ(r.value.at(0).object(), r.value.at(1).object());
 }
 
+TEST(Amf3Bytes, ANameRepeatedInOneObjectReplacesItsValueWhereverItFirstStood) {
+    // {a: 1, b: {a: 2}, a: 3} and then a sibling {a: 4}: the outer "a" is met again after the inner
+    // object used the same name; the sibling uses it for the first time.
+    Amf3Result r = decodeAmf3(hex("09 05 01"                   // array of two
+                                  "0A 0B 01 03 61 04 01 03 62" // {a: 1, b:
+                                  "0A 01 00 04 02 01"          //   {a: 2}  (same traits)
+                                  "00 04 03 01"                // a: 3}
+                                  "0A 01 00 04 04 01"));       // {a: 4}
+    ASSERT_TRUE(r.ok()) << r.error;
+    const Value outer = r.value.at(0);
+    ASSERT_EQ(outer.object()->members.size(), 2u);
+    EXPECT_EQ(outer.object()->members.entries()[0].key, "a");
+    EXPECT_EQ(outer.get("a").toInt(), 3);
+    EXPECT_EQ(outer.get("b").get("a").toInt(), 2);
+    EXPECT_EQ(r.value.at(1).object()->members.size(), 1u);
+    EXPECT_EQ(r.value.at(1).get("a").toInt(), 4);
+    // Re-encoded, the repeated name is gone and the rest is as read.
+    Amf3Result again = decodeAmf3(encodeAmf3(r.value).bytes);
+    ASSERT_TRUE(again.ok()) << again.error;
+    EXPECT_TRUE(sameGraph(again.value, r.value));
+}
+
 } // namespace
 } // namespace qv::rt

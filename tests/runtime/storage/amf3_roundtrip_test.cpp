@@ -30,8 +30,8 @@ TEST(Amf3RoundTrip, SaveRecordComesBackWithKindsAndOrder) {
 
     const auto& keys = back.object()->members.entries();
     ASSERT_EQ(keys.size(), record.object()->members.size());
-    EXPECT_EQ(keys.front().first, "data");
-    EXPECT_EQ(keys.back().first, "isNotificationDenied");
+    EXPECT_EQ(keys.front().key.view(), "data");
+    EXPECT_EQ(keys.back().key.view(), "isNotificationDenied");
     EXPECT_TRUE(back.get("totalCoins").isInt());
     EXPECT_TRUE(back.get("GtaotalRtime").isNumber()); // a whole Number stays a Number
     EXPECT_EQ(back.get("arrWaitingRemove").array()->dense.size(), 151u);

@@ -13,9 +13,9 @@ TEST(JsonReader, ObjectsKeepKeyOrderAndNest) {
     ASSERT_TRUE(r.ok()) << r.error;
     const auto& entries = r.value.object()->members.entries();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].first, "z");
-    EXPECT_EQ(entries[1].first, "a");
-    EXPECT_EQ(entries[2].first, "m");
+    EXPECT_EQ(entries[0].key.view(), "z");
+    EXPECT_EQ(entries[1].key.view(), "a");
+    EXPECT_EQ(entries[2].key.view(), "m");
     // A repeated key keeps its first place and takes the last value.
     EXPECT_EQ(r.value.get("z").toInt(), 9);
 

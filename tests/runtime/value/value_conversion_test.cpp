@@ -260,10 +260,64 @@ TEST(Members, KeepInsertionOrderThroughErase) {
     m.set("d", Value(5));
     std::string order;
     for (auto& [k, v] : m.entries())
-        order += k + "=" + v.toString() + ";";
+        order += k.str() + "=" + v.toString() + ";";
     EXPECT_EQ(order, "a=4;c=3;d=5;");
     EXPECT_EQ(m.get("c").toInt(), 3);
     EXPECT_TRUE(m.get("b").isUndefined());
+}
+
+TEST(Members, LargeRecordsFindEveryMemberThroughGrowthEraseAndCopy) {
+    // Past a dozen members lookups go through an index; it must follow every change.
+    Members m;
+    for (int i = 0; i < 40; ++i)
+        m.set("k" + std::to_string(i), Value(i));
+    m.set("k7", Value(70)); // overwrite keeps the place
+    ASSERT_TRUE(m.erase("k3"));
+    m.set("k3", Value(300)); // back at the end
+    Members copy = m;
+    Members moved = std::move(copy);
+    for (const Members* x : {&m, &moved}) {
+        ASSERT_EQ(x->size(), 40u);
+        EXPECT_EQ(x->get("k7").toInt(), 70);
+        EXPECT_EQ(x->get("k3").toInt(), 300);
+        EXPECT_EQ(x->entries().back().key, "k3");
+        EXPECT_EQ(x->get("k39").toInt(), 39);
+        EXPECT_FALSE(x->has("k40"));
+    }
+    // Names are shared, not copied: a member set from another's name holds the same text.
+    Members other;
+    other.set(m.entries()[0].key, Value(1));
+    EXPECT_EQ(other.entries()[0].key.view().data(), m.entries()[0].key.view().data());
+}
+
+TEST(ValueList, AddingAnElementOfItselfWhileGrowingKeepsIt) {
+    Value a = Value::newArray(1); // room for exactly one, inside the array itself
+    auto& d = a.array()->dense;
+    d.push_back(Value("first element, longer than any short text"));
+    for (int i = 0; i < 20; ++i)
+        d.push_back(d[0]); // the source moves while the list grows
+    ASSERT_EQ(d.size(), 21u);
+    for (const Value& e : d)
+        EXPECT_EQ(e.rawString(), "first element, longer than any short text");
+    d = {d[3], Value(1)}; // assigning its own elements
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].rawString(), "first element, longer than any short text");
+    d.resize(4, Value(true));
+    EXPECT_TRUE(d[3].rawBool());
+    // A value given what its own array alone holds keeps it.
+    Value owner = Value::newArray();
+    owner.array()->dense.push_back(Value("held only by the array it is in, long enough"));
+    owner = std::move(owner.array()->dense[0]);
+    EXPECT_EQ(owner.rawString(), "held only by the array it is in, long enough");
+    Value again = Value::newArray();
+    again.array()->dense.push_back(Value::newObject());
+    again.array()->dense[0].set("k", Value(1));
+    again = again.array()->dense[0];
+    EXPECT_EQ(again.get("k").toInt(), 1);
+    Value obj = Value::newObject(1); // the same for an object's own room
+    for (int i = 0; i < 5; ++i)
+        obj.set("m" + std::to_string(i), Value(i));
+    EXPECT_EQ(obj.get("m4").toInt(), 4);
 }
 
 TEST(MemberAccess, ArraysAndObjects) {

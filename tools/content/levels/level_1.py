@@ -35,6 +35,9 @@ NAMES = {
 }
 
 WOMAN_X, WOMAN_Y = 640, 360
+BUBBLE_Y = 170  # the speech bubbles' centre, 80 high
+# The drop zone covers the woman from her hair down and starts below the bubbles.
+MAN_ZONE = (WOMAN_X, WOMAN_Y + 20, 200, 300)
 ROBOT_START, ROBOT_NEAR = 1160, 860
 
 
@@ -91,7 +94,7 @@ def character(b):
         child("woman", woman, *W0, keys=keyframes((1, *W0), (20, WOMAN_X - 10, WOMAN_Y), (30, WOMAN_X + 10, WOMAN_Y),
                                                   (40, *W0))),
         child("robot", robot, ROBOT_START, 420, keys=keyframes((1, ROBOT_START, 420), (40, ROBOT_NEAR, 420))),
-        child("say", help_b, WOMAN_X, 170, frames=[15, 41]),
+        child("say", help_b, WOMAN_X, BUBBLE_Y, frames=[15, 41]),
     ])
     liquid = subclip(b, "a2", 60, [], [
         child("puddle", puddle, WOMAN_X + 20, 520, keys=keyframes((1, WOMAN_X + 20, 520, {"scaleX": 0.1}),
@@ -99,7 +102,7 @@ def character(b):
         child("woman", woman, *W0, keys=keyframes((1, *W0), (20, *W0), (50, WOMAN_X - 40, WOMAN_Y + 60,
                                                                          {"rotation": -70}))),
         child("robot", robot, ROBOT_NEAR, 420),
-        child("say", oh_no, WOMAN_X, 170, frames=[20, 60]),
+        child("say", oh_no, WOMAN_X, BUBBLE_Y, frames=[20, 60]),
     ])
     torch = subclip(b, "a3", 45, [], [
         child("woman", woman, *W0),
@@ -108,7 +111,7 @@ def character(b):
         child("robot", robot, ROBOT_NEAR, 420, keys=keyframes((1, ROBOT_NEAR, 420), (40, ROBOT_NEAR - 80, 420,
                                                                                          {"scaleX": 1.3,
                                                                                           "scaleY": 1.3}))),
-        child("say", oh_no, WOMAN_X, 170, frames=[10, 45]),
+        child("say", oh_no, WOMAN_X, BUBBLE_Y, frames=[10, 45]),
     ])
     rescue = subclip(b, "a4", 60, [], [
         child("glow", glow, *W0, frames=[10, 60], keys=keyframes((10, *W0, {"scaleX": 0.2, "scaleY": 0.2}),
@@ -118,13 +121,13 @@ def character(b):
         child("robot", robot, ROBOT_NEAR, 420, keys=keyframes((1, ROBOT_NEAR, 420),
                                                               (30, ROBOT_NEAR + 60, 450, {"scaleX": 0.4, "scaleY": 0.4,
                                                                                           "alpha": 0.4}))),
-        child("say", saved, WOMAN_X, 170, frames=[15, 60]),
+        child("say", saved, WOMAN_X, BUBBLE_Y, frames=[15, 60]),
     ])
     timeout = subclip(b, "a5", 45, [], [
         child("robot", robot, ROBOT_NEAR, 420, keys=keyframes((1, ROBOT_NEAR, 420), (20, WOMAN_X + 90, 420))),
         child("woman", woman, *W0, keys=keyframes((1, *W0), (20, *W0), (40, WOMAN_X - 60, WOMAN_Y + 80,
                                                                          {"rotation": -90}))),
-        child("say", late, WOMAN_X, 170, frames=[10, 45]),
+        child("say", late, WOMAN_X, BUBBLE_Y, frames=[10, 45]),
     ])
     return character_clip(b, [intro, liquid, torch, rescue, timeout])
 
@@ -152,15 +155,18 @@ def tutorial(b):
     dim = b.p.add(b.name("tut_dim"), {"frames": 1, "shape": box(1280, 768, "#88000000", kind="box", x=0, y=0)})
     tap = caption(b.p, "lv_tut_tap", 400, 40, 24, "#ffd36b")
     pages = ["lv_tut1", "lv_tut2", "lv_tut3", "lv_tut4", "lv_tut5", "lv_tut6"]
+    # The plate stands below the speech bubble, so that the cry for help still shows over the veil.
+    top = BUBBLE_Y + 40 + 30
+    y = top + 120
     kids = []
     for i, text_id in enumerate(pages):
         f = i + 2
         kids.append(child("dim", dim, 0, 0, frames=[f, f]))
-        kids.append(child("plate", plate, 640, 300, frames=[f, f]))
+        kids.append(child("plate", plate, 640, y, frames=[f, f]))
         kids.append(child("txt", plain_caption(b.p, b.name("tut_txt%d" % (i + 1)), text_id, 700, 150, 32), 640,
-                          280 if f != 7 else 260, frames=[f, f]))
-        kids.append(child("tap", tap, 640, 390, frames=[f, f]))
-    kids.append(child("txt1", plain_caption(b.p, b.name("tut_txt1b"), "lv_tut6b", 700, 50, 28), 640, 340,
+                          y - 20 if f != 7 else y - 40, frames=[f, f]))
+        kids.append(child("tap", tap, 640, y + 90, frames=[f, f]))
+    kids.append(child("txt1", plain_caption(b.p, b.name("tut_txt1b"), "lv_tut6b", 700, 50, 28), 640, y + 40,
                       frames=[7, 7]))
     return b.symbol("Tutorial", {"frames": 8, "actions": {"1": ["stop"]}, "mouseChildren": False,
                                  "children": kids})
@@ -172,8 +178,8 @@ def build(pkgs):
     floor = b.shape("floor", 1280, 220, "#e7d3b0", kind="box", x=0, y=0)
     window = b.shape("window", 260, 180, "#eaf6ff", line="#8a6a3a", r=6)
     scene = [child("floor", floor, *at(0, 470)), child("window", window, *at(260, 250))]
-    man = b.zone("man_zone", 200, 300)
-    targets = [child("man", man, *at(WOMAN_X, WOMAN_Y))]
+    zx, zy, zw, zh = MAN_ZONE
+    targets = [child("man", b.zone("man_zone", zw, zh), *at(zx, zy))]
     anim = character(b)
     game = b.level_clip(sky, scene, targets, anim, tutorial=tutorial(b), objects=objects(b))
     # The document of level 1 sets its own 3D projection; run by itself it would walk level 76.

@@ -4,10 +4,9 @@ slots and the combining of two objects (the "merge" code); a part dropped on the
 to combine first."""
 
 import lang
-from qpk import child
 
 from .heaven_boy import build_level
-from .level_art import at, caption_clip, names_table
+from .level_art import combining_clips, names_table
 
 NAMES = {
     "english": ["Gloves", "Briefcase", "Key ", "Life Jacket ", "Briefcase with gloves "],
@@ -109,18 +108,7 @@ def drawings(b):
 
 
 def extra(b):
-    spark = b.shape("merge_spark", 160, 160, "#ccffffff", line="#ffd36b", kind="ellipse")
-    merge = b.symbol("Obj_Merge", {
-        "frames": MERGE_FRAMES, "actions": {"1": ["stop"]}, "mouseEnabled": False, "mouseChildren": False,
-        "children": [child("spark", spark, 0, 0, frames=[2, MERGE_FRAMES],
-                           keys=[{"frame": 2, "scaleX": 0.2, "scaleY": 0.2, "alpha": 1},
-                                 {"frame": MERGE_FRAMES, "scaleX": 1.2, "scaleY": 1.2, "alpha": 0.2}])]})
-    plate = b.shape("message_plate", 560, 110, "#fff7d6", line="#8a5a00", r=30)
-    message = b.symbol("combinedobject", {
-        "frames": 1, "mouseEnabled": False, "mouseChildren": False,
-        "children": [child("plate", plate, 0, 0),
-                     child("txt2", caption_clip(b, "txt2_combine", "l19_combine", 520, 90, 30), 0, 0)]})
-    return [child("Obj_Merge", merge, *at(560, 600)), child("combinedobject", message, *at(640, 200))]
+    return combining_clips(b, (560, 600), (640, 200), frames=MERGE_FRAMES)
 
 
 def build(pkgs):

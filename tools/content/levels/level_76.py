@@ -5,7 +5,7 @@ things may go; a drop on the wrong spot costs ten seconds."""
 import lang
 from qpk import box, child
 
-from .level_art import LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip
+from .level_art import LevelBuilder, at, bubble, character_clip, glow_layer, keyframes, names_table, subclip
 
 NBSP = "\u00a0"
 NAMES = {
@@ -37,8 +37,9 @@ NAMES = {
 }
 
 # Where things stand (stage coordinates). The spots lie clear of every target zone, but spot 2 touches
-# the demon's zone, and spots 1 and 4 overlap each other.
-DEMON = (930, 330)   # hit1
+# the demon's zone, and spots 1 and 4 overlap each other. The demon stands far enough left that its
+# zone stays clear of the countdown panel in the top right corner.
+DEMON = (880, 330)   # hit1
 BOY = (330, 380)     # hit2
 PIT = (640, 500)     # hit3
 SPOTS = {1: (600, 280), 2: (900, 420), 3: (180, 200), 4: (660, 300)}
@@ -147,24 +148,6 @@ def objects(b):
     ])
 
 
-def glow_spots(b):
-    dark = b.shape("spot_dark", 90, 90, "#33ffd36b", line="#66ffd36b", kind="ellipse")
-    lit = b.shape("spot_lit", 90, 90, "#aaffe066", line="#ffffff", kind="ellipse")
-    cross = b.p.add(b.name("wrong_mark"), {"frames": 1, "mouseEnabled": False, "text": {
-        "x": -40, "y": -40, "w": 80, "h": 80, "size": 70, "color": "#ff2020", "bold": True, "field": True,
-        "value": "X"}})
-    spot = b.symbol("spot", {
-        "frames": 12, "actions": {"1": ["stop"], "12": [{"gotoAndPlay": 2}]}, "mouseEnabled": False,
-        "mouseChildren": False,
-        "children": [child("dark", dark, 0, 0, frames=[1, 1]),
-                     child("lit", lit, 0, 0, frames=[2, 12],
-                           keys=[{"frame": 2, "scaleX": 0.8, "scaleY": 0.8}, {"frame": 7, "scaleX": 1, "scaleY": 1},
-                                 {"frame": 12, "scaleX": 0.8, "scaleY": 0.8}]),
-                     child("wrong", cross, 0, 0, visible=False)]})
-    return b.symbol("Glow", {"frames": 1, "mouseEnabled": False, "mouseChildren": False,
-                             "children": [child("glow%d" % n, spot, x, y) for n, (x, y) in sorted(SPOTS.items())]})
-
-
 def build(pkgs):
     b = LevelBuilder(76, "L76_")
     backdrop = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(1280, 768, "#3a0a0a", kind="box", x=0, y=0)})
@@ -176,7 +159,7 @@ def build(pkgs):
     targets = [child("hit1", b.zone("demon_zone", 200, 260), *at(*DEMON)),
                child("hit2", b.zone("boy_zone", 180, 260), *at(*BOY)),
                child("hit3", b.zone("pit_zone", 220, 100), *at(*PIT))]
-    game = b.level_clip(backdrop, scene, targets, character(b), glow=glow_spots(b), objects=objects(b))
+    game = b.level_clip(backdrop, scene, targets, character(b), glow=glow_layer(b, SPOTS), objects=objects(b))
     b.document(game, 8, False)
     b.engine_sounds()
     s = b.p.sound

@@ -226,11 +226,7 @@ def caption_clip(b, n, text_id, w=460, h=80, size=30, color="#222222"):
 
 def young_boy(b):
     """The boy of the first world's boy levels, one symbol."""
-    head = b.shape("boy_head", 64, 68, "#f1c27d", line="#8a5a2a", kind="ellipse")
-    shirt = b.shape("boy_shirt", 100, 140, "#4f7cff", line="#1c2a6b", r=26)
-    cap = b.shape("boy_cap", 70, 24, "#e8344e", r=10)
-    return b.symbol("boy", {"frames": 1, "children": [child("shirt", shirt, 0, 60), child("head", head, 0, -40),
-                                                       child("cap", cap, 0, -70)]})
+    return boy(b, "#4f7cff", "#1c2a6b", cap="#e8344e")
 
 
 # The voices of the characters, the same tune in every level that names them.
@@ -311,8 +307,9 @@ def cue_sounds(b, record):
     b.engine_sounds()
     for cues in record["cueTable"].values():
         for cue in cues:
-            if "sound" in cue:
-                b.p.sound(cue["sound"], *HELL_SOUNDS[cue["sound"]])
+            steps = [cue] + [s for s in cue.get("steps", []) if isinstance(s, dict)]
+            for name in (s["sound"] for s in steps if "sound" in s):
+                b.p.sound(name, *HELL_SOUNDS[name])
 
 
 def glow_layer(b, spots):
@@ -335,11 +332,12 @@ def glow_layer(b, spots):
                              "children": [child("glow%d" % n, spot, x, y) for n, (x, y) in sorted(spots.items())]})
 
 
-def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None):
+def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None, inner_labels=None):
     """AnimUI for a scene of two: `hero` at its place, `threat` gliding in from the right during the
     intro. `outcomes` maps a2..a5 to (kind, frames): "win" (the threat flees, the hero jumps), "hurt" (the
     hero staggers and falls), "grow" (the threat swells over the hero) or "late" (the threat reaches
-    the hero). With `intro_cue` the intro carries the inner label a at that frame."""
+    the hero). With `intro_cue` the intro carries the inner label a at that frame; `inner_labels` maps a
+    sub-clip to its inner labels ([[name, frame], ...]) for the label-bound cues."""
     oh_no, saved, late = (bubble(b, t) for t in ("lv_oh_no", "lv_saved", "lv_too_late"))
     hx, hy = hero_at
     tx, ty = threat_at
@@ -375,16 +373,18 @@ def cast_character(b, hero, threat, hero_at, threat_at, outcomes, intro_cue=None
                     child("hero", hero, hx, hy, keys=keyframes((1, hx, hy), (2 * q, hx, hy),
                                                                (3 * q, hx - 40, hy + 60, {"rotation": -80}))),
                     child("say", late, hx, 170, frames=[q, n])]
-        clips.append(subclip(b, name, n, [], kids))
+        clips.append(subclip(b, name, n, (inner_labels or {}).get(name, []), kids))
     return character_clip(b, clips)
 
 
-def hell_level(b, record, cast, objects, scene, targets, spots, backdrop="#3a0a0a", walk=None):
+def hell_level(b, record, cast, objects, scene, targets, spots, backdrop="#3a0a0a", walk=None, slots=3, extra=()):
     """A second-world level file: backdrop, scene, target zones {name: (stage point, w, h)}, the cast's
-    AnimUI, the glow spots, the objects and every cue sound."""
+    AnimUI, the glow spots, the objects in their `slots`, the `extra` play-frame children and every cue
+    sound."""
     back = b.p.add(b.name("backdrop"), {"frames": 1, "shape": box(W, H, backdrop, kind="box", x=0, y=0)})
     zones = [child(name, b.zone(name + "_zone", w, h), *at(*p)) for name, (p, w, h) in sorted(targets.items())]
-    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects)
+    game = b.level_clip(back, scene, zones, cast, glow=glow_layer(b, spots), objects=objects, slots=slots,
+                        extra=extra)
     b.document(game, walk or record["level"], False)
     cue_sounds(b, record)
     b.p.level = record
@@ -398,3 +398,76 @@ def boy(b, shirt, line, cap=None):
     if cap:
         kids.append(child("cap", b.shape("boy_cap", 70, 24, cap, r=10), 0, -70))
     return b.symbol("boy", {"frames": 1, "children": kids})
+
+
+def label_outcomes(b, cues):
+    """For the levels that bind their outcome steps by inner labels: gives each named sub-clip of the
+    cast the labels a1 (its first frame), a (the cue, at the frame given; none when None) and a2 (its
+    last frame, where the outcome ends)."""
+    for name, cue_at in cues.items():
+        sym = b.p.symbols[b.name(name)]
+        labels = [["a1", 1]] + ([["a", cue_at]] if cue_at else []) + [["a2", sym["frames"]]]
+        sym["labels"] = labels
+
+
+def hell_merge_level(b, record, cast, objects, scene, targets, spots, extra, backdrop="#3a0a0a"):
+    """A second-world level file of four slots whose parts combine: hell_level's file with the extra
+    children of the combining (Obj_Merge, combinedobject, a second character clip...) on the play
+    frames."""
+    hell_level(b, record, cast, objects, scene, targets, spots, backdrop, slots=4, extra=extra)
+
+
+def combining_clips(b, merge_at, message_at, spark_fill="#ccffffff", spark_line="#ffd36b", frames=30,
+                    text_id="l19_combine"):
+    """The two clips of a level whose parts combine: `Obj_Merge` (resting on frame 1, the combining
+    from frame 2 on) and the combine-first message `combinedobject` with its caption clip `txt2`, both
+    taking no press, placed at stage points."""
+    spark = b.shape("merge_spark", 160, 160, spark_fill, line=spark_line, kind="ellipse")
+    merge = b.symbol("Obj_Merge", {
+        "frames": frames, "actions": {"1": ["stop"]}, "mouseEnabled": False, "mouseChildren": False,
+        "children": [child("spark", spark, 0, 0, frames=[2, frames],
+                           keys=[{"frame": 2, "scaleX": 0.2, "scaleY": 0.2, "alpha": 1},
+                                 {"frame": frames, "scaleX": 1.2, "scaleY": 1.2, "alpha": 0.2}])]})
+    plate = b.shape("message_plate", 560, 110, "#fff7d6", line="#8a5a00", r=30)
+    message = b.symbol("combinedobject", {
+        "frames": 1, "mouseEnabled": False, "mouseChildren": False,
+        "children": [child("plate", plate, 0, 0),
+                     child("txt2", caption_clip(b, "txt2_combine", text_id, 520, 90, 30), 0, 0)]})
+    return [child("Obj_Merge", merge, *at(*merge_at)), child("combinedobject", message, *at(*message_at))]
+
+
+# Tools that several second-world levels put in the bar, as parts for LevelBuilder.objects.
+
+def plier_parts(b, grip="#ff9a1f", grip_line="#7a3a00"):
+    """A cutting plier: two grips of the level's colour and two steel jaws."""
+    arm = b.shape("plier_arm", 12, 70, grip, line=grip_line, r=6)
+    jaw = b.shape("plier_jaw", 14, 34, "#8a8f99", line="#39424f", r=4)
+    return [("a1", arm, -12, 18, {"rotation": -12}), ("a2", arm, 12, 18, {"rotation": 12}),
+            ("j1", jaw, -5, -30, {"rotation": 8}), ("j2", jaw, 5, -30, {"rotation": -8})]
+
+
+def spanner_parts(b):
+    """A spanner: a steel shaft with its open head."""
+    shaft = b.shape("spanner_shaft", 16, 80, "#c0c8d8", line="#39424f", kind="box")
+    head = b.shape("spanner_head", 40, 30, "#c0c8d8", line="#39424f", r=10)
+    return [("shaft", shaft, 0, 8, {"rotation": 30}), ("head", head, 22, -34, {"rotation": 30})]
+
+
+def companion_clip(b, fill="#c9a36b", line="#6b4a1a"):
+    """AnimUI2, the animal beside the hero that the booster calms: sitting (frame 1, its sub-clip
+    resting at a3) or restless (frame 2). It takes no press."""
+    body = b.shape("pet_body", 90, 60, fill, line=line, r=24)
+    head = b.shape("pet_head", 50, 46, fill, line=line, r=16)
+    ear = b.shape("pet_ear", 16, 30, line, r=8)
+    sit = subclip(b, "pet_a1", 41, [["a1", 1], ["a3", 41]], [
+        child("body", body, 0, 0), child("head", head, 40, -40, keys=[{"frame": 1, "x": 40, "y": -40},
+                                                                       {"frame": 20, "x": 44, "y": -46},
+                                                                       {"frame": 41, "x": 40, "y": -40}]),
+        child("ear", ear, 50, -60)])
+    b.p.symbols[b.name("pet_a1")]["actions"] = {"41": ["stop"]}
+    restless = subclip(b, "pet_a2", 20, [], [child("body", body, 0, 0), child("head", head, 46, -56),
+                                            child("ear", ear, 56, -80, rotation=30)])
+    return b.symbol("AnimUI2", {"frames": 2, "actions": {"1": ["stop"]}, "mouseEnabled": False,
+                                "mouseChildren": False,
+                                "children": [child("a1", sit, 0, 0, frames=[1, 1]),
+                                             child("a2", restless, 0, 0, frames=[2, 2])]})
