@@ -78,9 +78,11 @@ def build(pkgs):
                         frames=i) for i in range(1, 5)]
     q.add("Control_Panel_sym", {
         "frames": 4, "actions": {"1": ["stop"]},
-        "shape": box(820, 420, "#203060", "#9fb4ff", r=30),
         # The dimmed stage takes every press around the box: the level underneath waits for the close.
-        "children": [child("dim", "popup_dim")] + help_texts
+        # The box lies above the dim, as every other popup's does, so that the dim does not darken it.
+        "children": [child("dim", "popup_dim"),
+                     child("box", shape_symbol(q, "help_box", 820, 420, "#203060", line="#9fb4ff", r=30))]
+                    + help_texts
                     + [child("Arr_Btn", "help_arrow_r", 330, 120),
                        child("LArr_Btn", "help_arrow_l", -330, 120), child("btnClose", "help_close", 380, -180)]
                     + page_marks})
