@@ -83,6 +83,36 @@ TEST(ShippedLayout, TheCryForHelpStandsClearOfTheTutorialTheCountdownAndTheDropZ
     }
 }
 
+// Every reaction of the cast, frame by frame: wherever a bubble stands, it hides no drop target and the
+// countdown panel at its full size hides no bubble.
+TEST_P(ShippedLayout, SpeechBubblesStandClearOfTheDropTargetsAndTheCountdownPanel) {
+    int level = GetParam();
+    LevelRun run{level, {}, testing::programVariants()};
+    ASSERT_TRUE(run.start()) << run.error;
+    ASSERT_TRUE(run.reachPlay(8000)) << level;
+    rt::Rect panel = run.panel()->stageBounds();
+    rt::ClipRef anim = run.scene("AnimUI");
+    ASSERT_TRUE(anim);
+    for (int k = 1; k <= anim->totalFrames(); ++k) {
+        anim->gotoAndStop(k);
+        std::string name = "a" + std::to_string(k);
+        rt::ClipRef scene = anim->child(name);
+        if (!scene) continue;
+        for (int f = 1; f <= scene->totalFrames(); ++f) {
+            scene->gotoAndStop(f);
+            rt::ClipRef say = scene->child("say");
+            if (!say) continue;
+            rt::Rect bubble = say->stageBounds();
+            std::string where = name + " frame " + std::to_string(f) + " " + describe(bubble);
+            for (auto& t : dropTargets(run)) {
+                rt::Rect zone = run.scene(t)->stageBounds();
+                EXPECT_FALSE(zone.intersects(bubble)) << where << " over " << t << " " << describe(zone);
+            }
+            EXPECT_FALSE(panel.intersects(bubble)) << where << " under the panel";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, ShippedLayout, ::testing::ValuesIn(shippedLevels()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "level_" + std::to_string(info.param);
