@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -175,7 +176,8 @@ class Decoder {
             return true;
         }
         if (!fits(n, 1, "a string")) return false;
-        strings_.push_back(TableString{std::string_view(reinterpret_cast<const char*>(p_), n), Name(), 0, 0});
+        strings_.push_back(
+            TableString{std::string_view(reinterpret_cast<const char*>(p_), n), Name(), 0, 0, kNoString});
         p_ += n;
         index = strings_.size() - 1;
         return true;
@@ -457,14 +459,53 @@ class Decoder {
 
     // A name is among an object's members only if that object, or one read inside it (whose serials
     // are higher), used the name last; any other member is appended without a search.
-    void addMember(ObjectData& o, size_t key, uint32_t serial, Value v) {
+    // A file may hold the same text twice in its string table; as a member name, each stands for the
+    // first, so that a name is one place whichever way it was written.
+    size_t canonicalName(size_t key) {
+        TableString& e = strings_[key];
+        if (e.canonical != kNoString) return e.canonical;
+        if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNames();
+        const uint32_t h = nameOf(key).hash();
+        const size_t mask = nameSlots_.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            NameSlot& slot = nameSlots_[i];
+            if (slot.entry == 0) {
+                slot = {h, static_cast<uint32_t>(key + 1)};
+                ++nameCount_;
+                return e.canonical = key;
+            }
+            if (slot.hash == h && strings_[slot.entry - 1].text == e.text)
+                return e.canonical = slot.entry - 1;
+        }
+    }
+
+    void growNames() {
+        std::vector<NameSlot> old(std::max<size_t>(64, nameSlots_.size() * 2));
+        old.swap(nameSlots_);
+        const size_t mask = nameSlots_.size() - 1;
+        for (const NameSlot& s : old) {
+            if (!s.entry) continue;
+            size_t i = s.hash & mask;
+            while (nameSlots_[i].entry)
+                i = (i + 1) & mask;
+            nameSlots_[i] = s;
+        }
+    }
+
+    void addMember(ObjectData& o, size_t written, uint32_t serial, Value v) {
+        const size_t key = canonicalName(written);
         TableString& entry = strings_[key];
         bool maybeThere = entry.lastObject >= serial;
         entry.lastObject = serial;
+        const Name& name = nameOf(key);
+        // Every member of an object read here holds its table string's own text, so a repeat is found
+        // by that text's address, without the index a search by content would build.
         if (maybeThere)
-            o.members.set(nameOf(key), std::move(v));
-        else
-            o.members.append(nameOf(key), std::move(v));
+            if (Value* there = o.members.findSameText(name)) {
+                *there = std::move(v);
+                return;
+            }
+        o.members.append(name, std::move(v));
     }
 
     bool readNumberVector(uint8_t kind, Value& out, size_t depth) {
@@ -597,12 +638,20 @@ class Decoder {
     std::string error_;
     struct TableString {
         std::string_view text;
-        Name name;               // empty until the string is used as a name or a value
-        uint32_t lastObject = 0; // the serial of the last object that used it as a member name
-        uint32_t childCount = 0; // members of the last object read as the value of a member so named
+        Name name;                    // empty until the string is used as a name or a value
+        uint32_t lastObject = 0;      // the serial of the last object that used it as a member name
+        uint32_t childCount = 0;      // members of the last object read as the value of a member so named
+        size_t canonical = kNoString; // as a member name: the first entry of the same text
     };
     TextArena texts_; // before strings_, so that it is there while they go
     std::vector<TableString> strings_;
+    // The texts used as member names, by their first string-table entry.
+    struct NameSlot {
+        uint32_t hash = 0;
+        uint32_t entry = 0; // the entry's index + 1; 0 for a free slot
+    };
+    std::vector<NameSlot> nameSlots_;
+    size_t nameCount_ = 0;
     std::vector<Value> objects_;
     std::vector<uint8_t> filling_;
     std::vector<Traits> traits_;

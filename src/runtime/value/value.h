@@ -96,6 +96,8 @@ class Name {
         return t_->hash;
     }
     friend bool operator==(const Name& a, const Name& b) { return a.t_ == b.t_ || a.view() == b.view(); }
+    // Holds the very text `o` holds (not merely an equal one).
+    bool sameText(const Name& o) const { return t_ == o.t_; }
     friend bool operator==(const Name& a, std::string_view b) { return a.view() == b; }
 
   private:
@@ -344,6 +346,12 @@ class Members {
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value v);
     void set(const Name& key, Value v); // shares the name's text
+    // The member whose name holds the very text `key` holds, by a plain scan (null when none).
+    Value* findSameText(const Name& key) {
+        for (uint32_t i = 0; i < size_; ++i)
+            if (data_[i].key.sameText(key)) return &data_[i].value;
+        return nullptr;
+    }
     // Adds a member its caller knows is not there yet, without looking: how a decoder that tracks the
     // names it has seen fills an object.
     void append(Name key, Value v) {

@@ -222,6 +222,12 @@ TEST(Amf3Bytes, ANameRepeatedInOneObjectReplacesItsValueWhereverItFirstStood) {
     EXPECT_EQ(outer.get("b").get("a").toInt(), 2);
     EXPECT_EQ(r.value.at(1).object()->members.size(), 1u);
     EXPECT_EQ(r.value.at(1).get("a").toInt(), 4);
+    // The same name written out twice, not by reference, is still one member.
+    Amf3Result twice = decodeAmf3(hex("0A 0B 01 03 61 04 01 03 62 04 05 03 61 04 02 01"));
+    ASSERT_TRUE(twice.ok()) << twice.error;
+    ASSERT_EQ(twice.value.object()->members.size(), 2u);
+    EXPECT_EQ(twice.value.get("a").toInt(), 2);
+    EXPECT_EQ(twice.value.object()->members.entries()[1].key, "b");
     // Re-encoded, the repeated name is gone and the rest is as read.
     Amf3Result again = decodeAmf3(encodeAmf3(r.value).bytes);
     ASSERT_TRUE(again.ok()) << again.error;
