@@ -107,7 +107,11 @@ def build(pkgs):
                                                          {"frame": 10, "y": -20, "alpha": 1},
                                                          {"frame": 20, "y": -20, "alpha": 1}]),
                      child("Reward_btn", button(q, "btn_claim", "claim", 220, 76), 0, 110),
-                     child("cointxt", text_field(q, "reward_balance", 100, 40, 28, "#ffd36b", "0"), 220, -150),
+                     # The balance beside its coin, as every other coin display shows it.
+                     child("balanceCoin", shape_symbol(q, "reward_balance_coin", 32, 32, "#ffd36b", line="#8a5a00",
+                                                       kind="ellipse"), 180, -150),
+                     child("cointxt", text_field(q, "reward_balance", 76, 40, 28, "#ffd36b", "0", align="left"),
+                           238, -150),
                      child("Animmc", "Animmc_sym", 0, -20)]})
     q.require("LevelReward_sym", children=["r1.Txt", "Reward_btn", "cointxt", "Animmc"], labels=["a1", "a2"])
 
