@@ -245,9 +245,10 @@ def completion_panel(p, dim_sym, spin):
         child("congMc", cong, W / 2, H / 2 + 20),
         child("NewDummy", holder, 1130, 640),
         child("OutMc", holder, 1130, 640, visible=False),
-        # Below the plate's lower right corner, not over its frame.
+        # Below the plate's lower right corner, not over its frame, and left of the version line in the
+        # stage's corner.
         child("newReleaseButton", button(p, "lv_btn_new_game", "lv_new_game", 190, 48, fill="#d9432f",
-                                         color="#ffffff"), 1170, 742, visible=False),
+                                         color="#ffffff"), 1100, 742, visible=False),
     ]
     p.add("sgameCong", {"frames": 1, "children": children})
     p.require("sgameCong", children=["score1", "timeText", "NewDummy", "OutMc", "newReleaseButton",
