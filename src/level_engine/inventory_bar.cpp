@@ -138,6 +138,8 @@ void LevelController::downFun(rt::Clip& object) {
     CFrameL = object.currentFrame();
     if (record_->glowSpots) lightSpots(CFrameL);
     clicked = true;
+    // The object in the hand passes over the rest of the bar, never under its neighbours.
+    if (rt::Clip* bar = object.parent()) bar->setChildIndex(globalMc, bar->numChildren() - 1);
     object.startDrag(false);
     platform_.loop.addTickListener(owner_, this, [this] { MoveFun(); });
     if (rt::ClipRef bar = scene("mcContent")) bar->setInputEnabled(false);

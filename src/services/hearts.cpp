@@ -212,6 +212,8 @@ void Hearts::ResetLevel() {
     clips::setText(loseMc->child("cointxt"), std::to_string(f.totalCoins));
     const bool noHeartLeft = f.LifeFill_Count >= kHearts;
     clips::show(loseMc->child("playagnbtn1"), !noHeartLeft);
+    // Without play again beside it, reset chapter stands alone in the middle of the row.
+    if (rt::ClipRef reset = loseMc->child("Reset_Btn")) reset->gotoAndStop(noHeartLeft ? "alone" : "pair");
     clips::show(loseMc->child("TXt2"), !noHeartLeft);
     clips::show(loseMc->child("TXt1"), noHeartLeft);
     onPress(loseMc->child("playagnbtn1"), &kPlayKey, [this] { PlayFun(); });

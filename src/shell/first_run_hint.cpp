@@ -1,6 +1,8 @@
 // The first-run hint overlay and the gift countdown over a running level: what the shell lays over
 // a screen must leave the screen's own controls and panels to the player.
 
+#include <string>
+
 #include "level_api/level_access.h"
 #include "shell/shell.h"
 
@@ -44,15 +46,25 @@ void Shell::keepGiftTimerUnderLevelPanels() {
 
 void Shell::stepGiftTimerAsideForLevelPanels() {
     // The countdown's own visibility stays the daily gift's; this only takes it away for as long as a
-    // panel of the level shows, and gives it back afterwards.
-    // This runs every frame tick: off the game page it returns before it looks anything up.
-    rt::ClipRef timer = doc_ && doc_->currentLabel() == "game page" ? doc_->child("GiftTimer") : nullptr;
+    // panel of the level, or the level map's own tutorial with its veil, shows, and gives it back
+    // afterwards. This runs every frame tick: off those two screens it returns before it looks
+    // anything up.
+    const std::string label = doc_ ? doc_->currentLabel() : std::string();
+    const bool gamePage = label == "game page", levelMap = label == "gameselection";
+    rt::ClipRef timer = gamePage || levelMap ? doc_->child("GiftTimer") : nullptr;
     if (!timer) {
         giftTimerSteppedAside_ = false;
         return;
     }
-    level_api::LevelAccess* l = level();
-    bool panel = l && l->panelShowing();
+    bool panel = false;
+    if (gamePage) {
+        level_api::LevelAccess* l = level();
+        panel = l && l->panelShowing();
+    } else {
+        rt::ClipRef map = doc_->child("TGame1");
+        rt::ClipRef tut = map ? map->child("Tut") : nullptr;
+        panel = map && map->visible() && tut && tut->visible();
+    }
     if (panel && timer->visible()) {
         timer->setVisible(false);
         giftTimerSteppedAside_ = true;

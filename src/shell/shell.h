@@ -184,7 +184,7 @@ class Shell final : public svc::ServiceHost {
     // The overlay's frame 4 waits for one tap anywhere on it, then goes to frame 5.
     void firstRunHintWaitsForTap();
     // On the game page the gift countdown lies over the scene but never over the level's own
-    // panels: it steps aside while one shows.
+    // panels, and on the level map never over the map's tutorial: it steps aside while one shows.
     void keepGiftTimerUnderLevelPanels();
     void stepGiftTimerAsideForLevelPanels();
 
@@ -271,7 +271,7 @@ class Shell final : public svc::ServiceHost {
     std::shared_ptr<rt::ClassDomain> sndAD_;
     std::vector<std::unique_ptr<rt::ContentLoader>> loaders_;
     bool panelsLoaded_ = false;
-    bool giftTimerSteppedAside_ = false; // hidden for a level panel, to be shown again when it closes
+    bool giftTimerSteppedAside_ = false; // hidden for a panel, to be shown again when it closes
     bool commonLoaded_ = false;
     bool titleReached_ = false;
     std::unique_ptr<level_api::ShellAccess> levelBridge_;

@@ -117,6 +117,12 @@ def lose_panel(p, heart, dim_sym, spin):
     life = p.add("lv_lose_hearts", {"frames": 1, "shape": box(330, 64, "#00000000"),
                                     "children": [child("q%d" % j, heart, -128 + 64 * (j - 1), 0) for j in range(1, 6)] +
                                                 [child("mc", hint, 0, 52)]})
+    # Reset chapter beside play again ("pair") or, when play again is hidden, alone in the middle of
+    # the row ("alone"); the slot keeps the row's fade while its button changes place.
+    reset = p.add("lv_reset_slot", {
+        "frames": 2, "labels": [["pair", 1], ["alone", 2]], "actions": {"1": ["stop"]}, "mouseChildren": False,
+        "children": [child("btn", button(p, "lv_btn_reset", "lv_reset_chapter", 260, 76, fill="#8fd3ff"), 0, 0,
+                           frames=[1, 2], keys=[{"frame": 1, "x": 0, "y": 0}, {"frame": 2, "x": -150, "y": 0}])]})
     n = 20
     items = [
         ("plate", plate, 0, 0),
@@ -126,7 +132,7 @@ def lose_panel(p, heart, dim_sym, spin):
         ("TXt1", caption(p, "lv_no_hearts", 640, 70, 28, "#ffffff", True), 0, -20),
         ("TXt2", caption(p, "lv_hearts_left", 640, 70, 28, "#ffffff", True), 0, -20),
         ("playagnbtn1", button(p, "lv_btn_play_again", "lv_play_again", 260, 76, fill="#7ed36b"), -150, 90),
-        ("Reset_Btn", button(p, "lv_btn_reset", "lv_reset_chapter", 260, 76, fill="#8fd3ff"), 150, 90),
+        ("Reset_Btn", reset, 150, 90),
         ("ads_btn", button(p, "lv_btn_free_heart", "lv_free_heart", 260, 66, fill="#f7c948"), 0, 190),
         ("pros1", spin, 170, 190),
     ]
@@ -142,6 +148,7 @@ def lose_panel(p, heart, dim_sym, spin):
     p.require("Lose_panel", children=["loseMc.cointxt", "loseMc.playagnbtn1", "loseMc.TXt1", "loseMc.TXt2",
                                       "loseMc.Reset_Btn", "loseMc.LifeAnim.q5", "loseMc.LifeAnim.mc",
                                       "loseMc.ads_btn", "loseMc.pros1"])
+    p.require("lv_reset_slot", labels=["pair", "alone"])
 
 
 def toggle(p, name, text_id):
@@ -238,9 +245,10 @@ def completion_panel(p, dim_sym, spin):
         child("congMc", cong, W / 2, H / 2 + 20),
         child("NewDummy", holder, 1130, 640),
         child("OutMc", holder, 1130, 640, visible=False),
-        # Below the plate's lower right corner, not over its frame.
+        # Below the plate's lower right corner, not over its frame, and left of the version line in the
+        # stage's corner.
         child("newReleaseButton", button(p, "lv_btn_new_game", "lv_new_game", 190, 48, fill="#d9432f",
-                                         color="#ffffff"), 1170, 742, visible=False),
+                                         color="#ffffff"), 1100, 742, visible=False),
     ]
     p.add("sgameCong", {"frames": 1, "children": children})
     p.require("sgameCong", children=["score1", "timeText", "NewDummy", "OutMc", "newReleaseButton",

@@ -1,6 +1,7 @@
 """The loading page ("load_mc"), its bars, the help panel and the level reward panel on the shell's
 frame 11 ("game page")."""
 
+import lang_level  # noqa: F401  (adds the level texts to lang.T)
 from qpk import box, button, caption, child, plain_caption, shape_symbol, text_field
 from shell_packages import add_doc_child
 
@@ -64,9 +65,9 @@ def build(pkgs):
                                                       {"frame": 100, "x": -300, "scaleX": 1}])]})
     shape_symbol(q, "black_backdrop", 1280, 90, "#000000", kind="box", x=0, y=0)
 
-    # The help panel: four pages.
-    # Made with the panel on every entry of the game page, it shows the player's language at once.
-    help_text = caption(q, "help_pages", 640, 160, 32)
+    # The help panel: four pages, one text a page, each made in the player's language when its page shows.
+    help_texts = [child("txt", caption(q, t, 640, 160, 32), 0, -40, frames=i)
+                  for i, t in enumerate(["help_pages", "lv_tut4", "lv_tut5", "lv_tut6"], start=1)]
     q.add("help_arrow_r", {"frames": 1, "shape": box(90, 90, "#ffb12b", "#7a4a00", kind="ellipse"),
                            "children": [child("t", text_field(q, "arrow_r_txt", 60, 60, 44, "#3a2100", ">", bold=True))]})
     q.add("help_arrow_l", {"frames": 1, "shape": box(90, 90, "#ffb12b", "#7a4a00", kind="ellipse"),
@@ -77,11 +78,13 @@ def build(pkgs):
                         frames=i) for i in range(1, 5)]
     q.add("Control_Panel_sym", {
         "frames": 4, "actions": {"1": ["stop"]},
-        "shape": box(820, 420, "#203060", "#9fb4ff", r=30),
         # The dimmed stage takes every press around the box: the level underneath waits for the close.
-        "children": [child("dim", "popup_dim"), child("txt", help_text, 0, -40),
-                     child("Arr_Btn", "help_arrow_r", 330, 120),
-                     child("LArr_Btn", "help_arrow_l", -330, 120), child("btnClose", "help_close", 380, -180)]
+        # The box lies above the dim, as every other popup's does, so that the dim does not darken it.
+        "children": [child("dim", "popup_dim"),
+                     child("box", shape_symbol(q, "help_box", 820, 420, "#203060", line="#9fb4ff", r=30))]
+                    + help_texts
+                    + [child("Arr_Btn", "help_arrow_r", 330, 120),
+                       child("LArr_Btn", "help_arrow_l", -330, 120), child("btnClose", "help_close", 380, -180)]
                     + page_marks})
     q.require("Control_Panel_sym", children=["txt", "Arr_Btn", "LArr_Btn", "btnClose"])
 
@@ -104,7 +107,11 @@ def build(pkgs):
                                                          {"frame": 10, "y": -20, "alpha": 1},
                                                          {"frame": 20, "y": -20, "alpha": 1}]),
                      child("Reward_btn", button(q, "btn_claim", "claim", 220, 76), 0, 110),
-                     child("cointxt", text_field(q, "reward_balance", 100, 40, 28, "#ffd36b", "0"), 220, -150),
+                     # The balance beside its coin, as every other coin display shows it.
+                     child("balanceCoin", shape_symbol(q, "reward_balance_coin", 32, 32, "#ffd36b", line="#8a5a00",
+                                                       kind="ellipse"), 180, -150),
+                     child("cointxt", text_field(q, "reward_balance", 76, 40, 28, "#ffd36b", "0", align="left"),
+                           238, -150),
                      child("Animmc", "Animmc_sym", 0, -20)]})
     q.require("LevelReward_sym", children=["r1.Txt", "Reward_btn", "cointxt", "Animmc"], labels=["a1", "a2"])
 

@@ -1,6 +1,7 @@
 """The shell's own library (Quorvane), the common-UI file and the five panel files."""
 
 import lang
+import lang_level  # noqa: F401  (adds the level texts to lang.T: the hint veil reuses the tutorial's)
 from qpk import Package, box, button, caption, child, panel, plain_caption, shape_symbol, text_field
 
 W, H = 1280, 768
@@ -92,11 +93,15 @@ def shell_library():
     # It takes no input but on frame 4, where a clear veil over the whole stage waits for one tap.
     arrow = shape_symbol(p, "hint_arrow", 60, 60, "#ffee55", kind="ellipse")
     veil = shape_symbol(p, "hint_veil", W, H, "#33000000", kind="box", x=0, y=0)
+    # The veil says what it waits for, below the level buttons and above the map's own buttons.
+    veil_plate = shape_symbol(p, "hint_veil_plate", 480, 56, "#cc1c2547", line="#ffee55", r=22)
+    veil_words = caption(p, "lv_tut_tap", 460, 48, 30, "#ffee55", True)
     p.add("Tutorial_sym", {
         "frames": 6, "actions": {"1": ["stop"]},
         "mouseEnabled": False, "mouseChildren": False,
         "children": [child("a2", arrow, 640, 520, frames=2), child("a3", arrow, 640, 420, frames=3),
-                     child("veil", veil, 0, 0, frames=4),
+                     child("veil", veil, 0, 0, frames=4), child("veilPlate", veil_plate, 640, 597, frames=4),
+                     child("veilText", veil_words, 640, 597, frames=4),
                      child("a4", arrow, 300, 400, frames=4), child("a6", arrow, 300, 300, frames=6)],
     })
 

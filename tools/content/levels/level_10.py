@@ -37,6 +37,7 @@ NAMES = {
 
 WOMAN = (520, 360)
 TRUCK = (940, 400)
+BUBBLE_Y = 160  # the speech bubbles' centre, 80 high: above the drop zone, which they would hide
 
 
 def record():
@@ -81,8 +82,8 @@ def character(b):
         child("woman", woman, wx, wy, keys=keyframes((1, wx + 80, wy), (22, wx, wy), (30, wx - 10, wy),
                                                      (40, wx, wy))),
         # The caption exists from the cue's own frame on, so that it never shows another language first.
-        child("plate", plate, wx, 215, frames=[12, 39]),
-        child("txt1", caption_clip(b, "help_caption", "lv10_help"), wx, 215, frames=[12, 39]),
+        child("plate", plate, wx, BUBBLE_Y, frames=[12, 39]),
+        child("txt1", caption_clip(b, "help_caption", "lv10_help"), wx, BUBBLE_Y, frames=[12, 39]),
     ])
     poke = subclip(b, "a2", 60, [["a1", 1], ["a", 30], ["a2", 60]], [
         child("truck", truck, tx, ty),
@@ -91,7 +92,7 @@ def character(b):
                                                                       (45, tx, ty, {"scaleX": 1.4, "scaleY": 1.4}))),
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (30, wx, wy), (55, wx - 90, wy + 70,
                                                                                {"rotation": -80}))),
-        child("say", oh_no, wx, 215, frames=[30, 60]),
+        child("say", oh_no, wx, BUBBLE_Y, frames=[30, 60]),
     ])
     climb = subclip(b, "a3", 60, [["a1", 1], ["a", 25], ["a2", 60]], [
         child("truck", truck, tx, ty),
@@ -100,7 +101,7 @@ def character(b):
                                                      (50, wx - 40, wy + 70, {"rotation": -80}))),
         child("blast", blast, tx, ty, frames=[25, 60], keys=keyframes((25, tx, ty, {"scaleX": 0.3, "scaleY": 0.3}),
                                                                       (40, tx, ty, {"scaleX": 1.4, "scaleY": 1.4}))),
-        child("say", oh_no, wx + 260, 215, frames=[25, 60]),
+        child("say", oh_no, wx + 260, BUBBLE_Y, frames=[25, 60]),
     ])
     escape = subclip(b, "a4", 60, [["a1", 1], ["a", 40], ["a2", 60]], [
         child("truck", truck, tx, ty),
@@ -109,7 +110,7 @@ def character(b):
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (15, wx, wy), (30, 150, wy), (60, 150, wy))),
         child("blast", blast, tx, ty, frames=[32, 60], keys=keyframes((32, tx, ty, {"scaleX": 0.3, "scaleY": 0.3}),
                                                                       (45, tx, ty, {"scaleX": 1.2, "scaleY": 1.2}))),
-        child("say", saved, 300, 215, frames=[40, 60]),
+        child("say", saved, 300, BUBBLE_Y, frames=[40, 60]),
     ])
     timeout = subclip(b, "a5", 50, [["a1", 1], ["a", 15], ["a2", 50]], [
         child("truck", truck, tx, ty, frames=[1, 14]),
@@ -118,7 +119,7 @@ def character(b):
                                                                                          "scaleY": 1.8}))),
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (15, wx, wy), (40, wx - 80, wy + 80,
                                                                                {"rotation": -90}))),
-        child("say", late, wx, 215, frames=[15, 50]),
+        child("say", late, wx, BUBBLE_Y, frames=[15, 50]),
     ])
     return character_clip(b, [intro, poke, climb, escape, timeout])
 

@@ -37,6 +37,7 @@ NAMES = {
 
 BOY = (480, 380)
 WOLF = (900, 470)
+BUBBLE_Y = 160  # the speech bubbles' centre, 80 high: above the drop zone, which they would hide
 
 
 def record():
@@ -73,7 +74,7 @@ def character(b):
     intro = subclip(b, "a1", 41, [["a1", 1], ["a", 16], ["a2", 40], ["a3", 41]], [
         child("boy", boy, bx, by),
         child("wolf", wolf, 1220, fy, keys=keyframes((1, 1220, fy), (40, fx, fy))),
-        child("say", oh_no, bx, 215, frames=[16, 41]),
+        child("say", oh_no, bx, BUBBLE_Y, frames=[16, 41]),
     ])
     waved = subclip(b, "a2", 45, [], [
         child("boy", boy, bx, by, keys=keyframes((1, bx, by), (31, bx, by), (45, bx - 40, by + 60,
@@ -82,7 +83,7 @@ def character(b):
                                                                           (15, bx + 110, by, {"rotation": 20}),
                                                                           (30, bx + 110, by, {"rotation": -20}))),
         child("wolf", wolf, fx, fy, keys=keyframes((1, fx, fy), (31, bx + 170, fy))),
-        child("say", oh_no, bx, 215, frames=[31, 45]),
+        child("say", oh_no, bx, BUBBLE_Y, frames=[31, 45]),
     ])
     keyed = subclip(b, "a3", 165, [], [
         child("boy", boy, bx, by, keys=keyframes((1, bx, by), (151, bx, by), (165, bx - 40, by + 60,
@@ -90,7 +91,7 @@ def character(b):
         child("key", key, bx + 70, by, frames=[1, 150], keys=keyframes((1, bx + 70, by), (60, bx + 70, by - 40),
                                                                       (120, bx + 70, by), (150, bx + 70, by - 40))),
         child("wolf", wolf, fx, fy, keys=keyframes((1, fx, fy), (100, fx - 60, fy), (151, bx + 170, fy))),
-        child("say", oh_no, bx, 215, frames=[151, 165]),
+        child("say", oh_no, bx, BUBBLE_Y, frames=[151, 165]),
     ])
     heard = subclip(b, "a4", 100, [], [
         child("boy", boy, bx, by, keys=keyframes((1, bx, by), (88, bx, by), (94, bx, by - 50), (100, bx, by))),
@@ -101,14 +102,14 @@ def character(b):
                              (60, bx + 320, by - 20, {"scaleX": 2, "scaleY": 2, "alpha": 0}))),
         child("wolf", wolf, fx, fy, keys=keyframes((1, fx, fy), (30, fx, fy), (70, 1420, fy))),
         # The caption exists from the cue's own frame on, so that it never shows another language first.
-        child("plate", plate, bx, 215, frames=[16, 100]),
-        child("txt1", caption_clip(b, "heard_caption", "lv11_heard"), bx, 215, frames=[16, 100]),
+        child("plate", plate, bx, BUBBLE_Y, frames=[16, 100]),
+        child("txt1", caption_clip(b, "heard_caption", "lv11_heard"), bx, BUBBLE_Y, frames=[16, 100]),
     ])
     timeout = subclip(b, "a5", 45, [], [
         child("wolf", wolf, fx, fy, keys=keyframes((1, fx, fy), (20, bx + 170, fy))),
         child("boy", boy, bx, by, keys=keyframes((1, bx, by), (20, bx, by), (40, bx - 60, by + 80,
                                                                             {"rotation": -90}))),
-        child("say", late, bx, 215, frames=[10, 45]),
+        child("say", late, bx, BUBBLE_Y, frames=[10, 45]),
     ])
     return character_clip(b, [intro, waved, keyed, heard, timeout])
 

@@ -37,6 +37,7 @@ NAMES = {
 
 BOY = (440, 380)
 FIRE = (820, 470)
+BUBBLE_Y = 160  # the speech bubbles' centre, 80 high: above the drop zone, which they would hide
 
 
 def record():
@@ -68,14 +69,14 @@ def character(b):
         child("boy", boy, bx, by),
         child("fire", fire, 1150, fy, keys=keyframes((1, 1150, fy, {"scaleX": 0.4, "scaleY": 0.4}),
                                                      (40, fx, fy, {"scaleX": 1, "scaleY": 1}))),
-        child("say", oh_no, bx, 215, frames=[14, 41]),
+        child("say", oh_no, bx, BUBBLE_Y, frames=[14, 41]),
     ])
     cup = subclip(b, "a2", 60, [["a1", 1], ["a", 30], ["a2", 60]], [
         child("boy", boy, bx, by, keys=keyframes((1, bx, by), (30, bx, by), (55, bx - 50, by + 60,
                                                                             {"rotation": -70}))),
         child("splash", splash, bx + 80, by, frames=[1, 25], keys=keyframes((1, bx + 80, by), (25, fx - 60, fy - 60))),
         child("fire", fire, fx, fy, keys=keyframes((1, fx, fy), (30, bx + 160, fy, {"scaleX": 1.3, "scaleY": 1.3}))),
-        child("say", oh_no, bx, 215, frames=[30, 60]),
+        child("say", oh_no, bx, BUBBLE_Y, frames=[30, 60]),
     ])
     knock = subclip(b, "a3", 50, [["a1", 1], ["a", 20], ["a2", 50]], [
         child("boy", boy, bx, by, keys=keyframes((1, bx, by), (20, bx, by), (45, bx - 50, by + 60,
@@ -83,20 +84,20 @@ def character(b):
         child("hammer", hammer, bx + 90, by - 20, frames=[1, 19],
               keys=keyframes((1, bx + 90, by - 20, {"rotation": -40}), (19, bx + 90, by - 20, {"rotation": 60}))),
         child("fire", fire, fx, fy, keys=keyframes((1, fx, fy), (20, bx + 160, fy, {"scaleX": 1.4, "scaleY": 1.4}))),
-        child("say", oh_no, bx, 215, frames=[20, 50]),
+        child("say", oh_no, bx, BUBBLE_Y, frames=[20, 50]),
     ])
     rescue = subclip(b, "a4", 70, [["a1", 1], ["a", 45], ["a2", 70]], [
         child("boy", boy, bx, by, keys=keyframes((1, bx, by), (45, bx, by), (52, bx, by - 50), (60, bx, by))),
         child("water", water, 1300, fy - 60, frames=[10, 45], keys=keyframes((10, 1400, fy - 60), (25, fx + 150, fy - 60))),
         child("fire", fire, fx, fy, frames=[1, 44],
               keys=keyframes((1, fx, fy), (25, fx, fy), (44, fx, fy + 40, {"scaleX": 0.1, "scaleY": 0.1}))),
-        child("say", saved, bx, 215, frames=[45, 70]),
+        child("say", saved, bx, BUBBLE_Y, frames=[45, 70]),
     ])
     timeout = subclip(b, "a5", 45, [["a1", 1], ["a", 12], ["a2", 45]], [
         child("fire", fire, fx, fy, keys=keyframes((1, fx, fy), (12, bx + 150, fy, {"scaleX": 1.5, "scaleY": 1.5}))),
         child("boy", boy, bx, by, keys=keyframes((1, bx, by), (12, bx, by), (40, bx - 60, by + 80,
                                                                             {"rotation": -90}))),
-        child("say", late, bx, 215, frames=[12, 45]),
+        child("say", late, bx, BUBBLE_Y, frames=[12, 45]),
     ])
     return character_clip(b, [intro, cup, knock, rescue, timeout])
 

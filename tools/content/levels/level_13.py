@@ -36,6 +36,7 @@ NAMES = {
 
 BOY = (560, 390)
 TRAIN_Y = 420
+BUBBLE_Y = 160  # the speech bubbles' centre, 80 high: above the drop zone, which they would hide
 
 
 def record():
@@ -71,7 +72,7 @@ def character(b):
         child("car", car, cx, cy),
         child("boy", boy, bx, by - 10),
         child("train", train, 1400, TRAIN_Y, keys=keyframes((1, 1400, TRAIN_Y), (40, 1140, TRAIN_Y))),
-        child("say", oh_no, bx, 215, frames=[15, 41]),
+        child("say", oh_no, bx, BUBBLE_Y, frames=[15, 41]),
     ])
     bomb = subclip(b, "a2", 115, [], [
         child("car", car, cx, cy),
@@ -81,7 +82,7 @@ def character(b):
                                                                        (100, cx, cy, {"scaleX": 1.3,
                                                                                       "scaleY": 1.3}))),
         child("train", train, 1140, TRAIN_Y, keys=keyframes((1, 1140, TRAIN_Y), (100, 900, TRAIN_Y))),
-        child("say", oh_no, bx, 215, frames=[100, 115]),
+        child("say", oh_no, bx, BUBBLE_Y, frames=[100, 115]),
     ])
     gun = subclip(b, "a3", 160, [], [
         child("car", car, cx, cy),
@@ -91,7 +92,7 @@ def character(b):
               keys=keyframes((10, bx + 80, by - 20), (40, 1100, by - 20), (41, bx + 80, by - 20),
                              (80, 1000, by - 20), (81, bx + 80, by - 20), (120, 900, by - 20))),
         child("train", train, 1140, TRAIN_Y, keys=keyframes((1, 1140, TRAIN_Y), (146, bx + 260, TRAIN_Y))),
-        child("say", oh_no, bx, 215, frames=[146, 160]),
+        child("say", oh_no, bx, BUBBLE_Y, frames=[146, 160]),
     ])
     drive = subclip(b, "a4", 275, [], [
         child("car", car, cx, cy, keys=keyframes((1, cx, cy), (150, cx, cy), (240, -200, cy))),
@@ -100,14 +101,14 @@ def character(b):
                                                      (266, 240, by - 60), (275, 240, by - 10))),
         child("train", train, 1140, TRAIN_Y, keys=keyframes((1, 1140, TRAIN_Y), (150, 1000, TRAIN_Y),
                                                             (240, -300, TRAIN_Y))),
-        child("say", saved, 240, 215, frames=[259, 275]),
+        child("say", saved, 240, BUBBLE_Y, frames=[259, 275]),
     ])
     timeout = subclip(b, "a5", 45, [], [
         child("car", car, cx, cy),
         child("boy", boy, bx, by - 10, keys=keyframes((1, bx, by - 10), (20, bx, by - 10),
                                                      (40, bx - 60, by + 70, {"rotation": -90}))),
         child("train", train, 1140, TRAIN_Y, keys=keyframes((1, 1140, TRAIN_Y), (20, bx + 260, TRAIN_Y))),
-        child("say", late, bx, 215, frames=[10, 45]),
+        child("say", late, bx, BUBBLE_Y, frames=[10, 45]),
     ])
     return character_clip(b, [intro, bomb, gun, drive, timeout])
 

@@ -37,7 +37,7 @@ NAMES = {
 
 # Stage points. Spot 3 lies on the spider's zone; spots 1 and 4 are close enough that an object
 # dropped between them touches both.
-SPIDER = (930, 330)   # hit1
+SPIDER = (930, 340)   # hit1
 VULTURE = (640, 200)  # hit2
 HOUND = (640, 520)    # hit3
 BOY = (330, 380)

@@ -36,6 +36,7 @@ NAMES = {
 
 WOMAN = (470, 360)
 SNAKE = (820, 500)
+BUBBLE_Y = 160  # the speech bubbles' centre, 80 high: above the drop zone, which they would hide
 
 
 def record():
@@ -69,7 +70,7 @@ def character(b):
     intro = subclip(b, "a1", 41, [["a1", 1], ["a", 15], ["a2", 40], ["a3", 41]], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (15, wx - 20, wy), (40, wx - 20, wy))),
         child("snake", snake, 1180, sy, keys=keyframes((1, 1180, sy), (40, sx, sy))),
-        child("say", oh_no, wx, 215, frames=[15, 41]),
+        child("say", oh_no, wx, BUBBLE_Y, frames=[15, 41]),
     ])
     poke = subclip(b, "a2", 110, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (40, wx + 60, wy), (96, wx + 60, wy),
@@ -78,7 +79,7 @@ def character(b):
               keys=keyframes((1, wx + 120, wy + 20), (40, wx + 200, wy + 40, {"rotation": 20}),
                              (95, wx + 200, wy + 40, {"rotation": 20}))),
         child("snake", snake, sx, sy, keys=keyframes((1, sx, sy), (60, sx, sy), (96, wx + 140, sy, {"scaleX": 1.3}))),
-        child("say", oh_no, wx, 215, frames=[96, 110]),
+        child("say", oh_no, wx, BUBBLE_Y, frames=[96, 110]),
     ])
     dance = subclip(b, "a3", 60, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (46, wx, wy), (60, wx - 40, wy + 60,
@@ -87,20 +88,20 @@ def character(b):
         child("snake", snake, sx, sy, keys=keyframes((1, sx, sy), (10, sx - 20, sy, {"rotation": -8}),
                                                      (20, sx - 40, sy, {"rotation": 8}),
                                                      (30, sx - 80, sy, {"rotation": -8}), (46, wx + 130, sy))),
-        child("say", oh_no, wx, 215, frames=[46, 60]),
+        child("say", oh_no, wx, BUBBLE_Y, frames=[46, 60]),
     ])
     lure = subclip(b, "a4", 60, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (45, wx, wy), (50, wx, wy - 50), (55, wx, wy))),
         child("rat", rat, wx + 80, sy + 40, keys=keyframes((1, wx + 80, sy + 40), (20, sx - 60, sy + 40),
                                                            (45, 1380, sy + 40))),
         child("snake", snake, sx, sy, keys=keyframes((1, sx, sy), (20, sx, sy), (45, 1420, sy))),
-        child("say", saved, wx, 215, frames=[45, 60]),
+        child("say", saved, wx, BUBBLE_Y, frames=[45, 60]),
     ])
     timeout = subclip(b, "a5", 45, [], [
         child("snake", snake, sx, sy, keys=keyframes((1, sx, sy), (20, wx + 130, sy))),
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (20, wx, wy), (40, wx - 60, wy + 80,
                                                                                {"rotation": -90}))),
-        child("say", late, wx, 215, frames=[10, 45]),
+        child("say", late, wx, BUBBLE_Y, frames=[10, 45]),
     ])
     return character_clip(b, [intro, poke, dance, lure, timeout])
 

@@ -38,7 +38,7 @@ NAMES = {
 
 # Stage points. Spot 2 lies on the rat's zone; spots 3 and 4 are close enough that an object dropped
 # between them touches both.
-RAT = (950, 330)    # hit1
+RAT = (950, 340)    # hit1
 FIRE = (640, 540)   # hit2
 WELL = (1000, 560)  # hit3
 BOY = (330, 380)

@@ -37,7 +37,7 @@ NAMES = {
 
 # Stage points. Spot 4 lies on the tar's zone; spots 5 and 1 are close enough that an object dropped
 # between them touches both.
-BOILER = (950, 330)  # hit1
+BOILER = (950, 340)  # hit1
 ROPE = (640, 220)    # hit2
 TAR = (380, 520)     # hit3
 BOY = (330, 380)

@@ -37,7 +37,7 @@ NAMES = {
 
 # Stage points. Spot 6 lies on the demon's zone; spots 1 and 4 are close enough that an object dropped
 # between them touches both.
-DEMON = (950, 330)  # hit1
+DEMON = (950, 340)  # hit1
 HOLE = (640, 540)   # hit2
 NEST = (640, 200)   # hit3
 BOY = (330, 380)

@@ -37,7 +37,7 @@ NAMES = {
 
 # Stage points. Spots 1 and 4, the ball's, are close enough that an object dropped between them touches
 # both.
-HOUND = (950, 330)   # hit1
+HOUND = (950, 340)   # hit1
 POT = (640, 200)     # hit2
 LINE = (640, 540)    # hit3
 BOY = (330, 380)

@@ -37,7 +37,7 @@ NAMES = {
 
 # Stage points. Spots 6 and 3, the crow bar's, are close enough that an object dropped between them
 # touches both; spot 4 belongs to no object.
-LOCK = (950, 330)     # hit1
+LOCK = (950, 340)     # hit1
 BRAZIER = (640, 200)  # hit2
 CABLE = (640, 540)    # hit3
 BOY = (330, 380)

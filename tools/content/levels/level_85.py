@@ -39,7 +39,7 @@ NAMES = {
 
 # Stage points. Spots 1 and 3, the combined object's, are close enough that an object dropped between
 # them touches both; spot 5 belongs to no object.
-TRUCK = (950, 330)   # hit1
+TRUCK = (950, 340)   # hit1
 BARREL = (640, 200)  # hit2
 EDGE = (640, 540)    # hit3
 ASK = (330, 230)     # hit4: a part dropped here asks to combine first

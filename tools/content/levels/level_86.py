@@ -37,7 +37,7 @@ NAMES = {
 
 # Stage points. Spots 5 and 1, the cutting plier's, are close enough that an object dropped between
 # them touches both.
-WIRE = (950, 330)  # hit1
+WIRE = (950, 340)  # hit1
 ROAD = (640, 540)  # hit2
 AXLE = (640, 200)  # hit3
 GIRL = (330, 380)

@@ -38,7 +38,7 @@ NAMES = {
 
 # Stage points. Spots 3 and 5, the handle gear's and the hammer's, are close enough that an object
 # dropped between them touches both.
-GOLEM = (950, 330)   # hit1
+GOLEM = (950, 340)   # hit1
 WELL = (640, 200)    # hit2
 CRANK = (640, 540)   # hit3
 BOY = (330, 380)

@@ -37,7 +37,7 @@ NAMES = {
 
 # Stage points. Spots 1 and 6, the spanner's, are close enough that an object dropped between them
 # touches both; spot 5 belongs to every object.
-BOLT = (950, 330)  # hit1
+BOLT = (950, 340)  # hit1
 BELT = (640, 200)  # hit2
 CAGE = (640, 540)  # hit3
 GIRL = (330, 380)

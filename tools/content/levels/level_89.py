@@ -12,7 +12,7 @@ from .names_89_95 import NAMES_89 as NAMES
 
 # Stage points. Spots 1 and 3 are close enough that an object dropped between them touches both; spot
 # 5 belongs to no object, and the two parts light none.
-IMP = (950, 330)    # hit1
+IMP = (950, 340)    # hit1
 LEDGE = (640, 200)  # hit2
 PIT = (640, 540)    # hit3
 ASK = (330, 230)    # hit4: a part dropped here asks to combine first

@@ -36,6 +36,7 @@ NAMES = {
 
 WOMAN = (420, 360)
 GHOST = (860, 300)
+BUBBLE_Y = 160  # the speech bubbles' centre, 80 high: above the drop zone, which they would hide
 
 
 def record():
@@ -67,14 +68,14 @@ def character(b):
     intro = subclip(b, "a1", 41, [["a1", 1], ["a", 18], ["a2", 40], ["a3", 41]], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (18, wx - 30, wy), (40, wx - 30, wy))),
         child("ghost", ghost, 1180, gy, keys=keyframes((1, 1180, gy, {"alpha": 0.2}), (40, gx, gy, {"alpha": 0.9}))),
-        child("say", oh_no, wx, 215, frames=[18, 41]),
+        child("say", oh_no, wx, BUBBLE_Y, frames=[18, 41]),
     ])
     board_clip = subclip(b, "a2", 60, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (47, wx, wy), (60, wx - 40, wy + 60,
                                                                                {"rotation": -60}))),
         child("board", board, wx + 130, wy, frames=[1, 60]),
         child("ghost", ghost, gx, gy, keys=keyframes((1, gx, gy), (47, wx + 90, gy, {"alpha": 0.6}))),
-        child("say", oh_no, wx, 215, frames=[47, 60]),
+        child("say", oh_no, wx, BUBBLE_Y, frames=[47, 60]),
     ])
     float_up = subclip(b, "a3", 50, [], [
         child("string", string, wx + 10, wy - 140, keys=keyframes((1, wx + 10, wy - 140), (30, wx + 10, wy - 260)),
@@ -84,7 +85,7 @@ def character(b):
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (30, wx, wy - 120), (35, wx, wy - 120),
                                                      (50, wx - 40, wy + 60, {"rotation": -80}))),
         child("ghost", ghost, gx, gy),
-        child("say", oh_no, wx + 260, 215, frames=[35, 50]),
+        child("say", oh_no, wx + 260, BUBBLE_Y, frames=[35, 50]),
     ])
     shut_in = subclip(b, "a4", 175, [], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (160, wx, wy), (165, wx, wy - 50), (170, wx, wy))),
@@ -93,13 +94,13 @@ def character(b):
                                                                                  "alpha": 0.2}))),
         child("coffin", coffin, gx, gy + 90, keys=keyframes((1, gx, gy + 400, {"alpha": 0}),
                                                             (40, gx, gy + 90, {"alpha": 1}))),
-        child("say", saved, wx, 215, frames=[160, 175]),
+        child("say", saved, wx, BUBBLE_Y, frames=[160, 175]),
     ])
     timeout = subclip(b, "a5", 45, [], [
         child("ghost", ghost, gx, gy, keys=keyframes((1, gx, gy), (20, wx + 80, gy))),
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (20, wx, wy), (40, wx - 60, wy + 80,
                                                                                {"rotation": -90}))),
-        child("say", late, wx, 215, frames=[10, 45]),
+        child("say", late, wx, BUBBLE_Y, frames=[10, 45]),
     ])
     return character_clip(b, [intro, board_clip, float_up, shut_in, timeout])
 

@@ -11,7 +11,7 @@ from .names_89_95 import NAMES_90 as NAMES
 
 # Stage points. Spots 4, 5 and 6 stand in a row, each close enough to the next that an object dropped
 # between them touches both.
-YETI = (950, 330)    # hit1
+YETI = (950, 340)    # hit1
 BRANCH = (640, 200)  # hit2
 ICE = (640, 560)     # hit3
 BOY = (330, 380)

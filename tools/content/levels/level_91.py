@@ -11,7 +11,7 @@ from .names_89_95 import NAMES_91 as NAMES
 
 # Stage points. Spots 3, 1 and 4 stand in a row, each close enough to the next that an object dropped
 # between them touches both.
-HOUND = (950, 330)  # hit1
+HOUND = (950, 340)  # hit1
 CHAIN = (640, 200)  # hit2
 LOG = (640, 560)    # hit3
 BOY = (330, 380)

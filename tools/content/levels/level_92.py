@@ -10,7 +10,7 @@ from .names_89_95 import NAMES_92 as NAMES
 
 # Stage points. Spots 5, 4 and 3 stand in a row, each close enough to the next that an object dropped
 # between them touches both.
-SNAKE = (950, 330)   # hit1
+SNAKE = (950, 340)   # hit1
 BEAM = (640, 200)    # hit2
 BASKET = (640, 560)  # hit3
 BOY = (330, 380)

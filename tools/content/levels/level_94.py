@@ -10,7 +10,7 @@ from .names_89_95 import NAMES_94 as NAMES
 
 # Stage points. Spots 5 and 7 lie close enough that an object dropped between them touches both; spot 2
 # belongs to no object.
-GHOST = (950, 330)     # hit1
+GHOST = (950, 340)     # hit1
 TRAPDOOR = (640, 540)  # hit2
 LAMP = (640, 200)      # hit3
 BOY = (330, 380)

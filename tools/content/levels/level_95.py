@@ -10,7 +10,7 @@ from .names_89_95 import NAMES_95 as NAMES
 
 # Stage points. Spots 4 and 5 lie close enough that an object dropped between them touches both; spots
 # 1 to 3 are lit but never tested.
-LOBSTER = (950, 330)  # hit1
+LOBSTER = (950, 340)  # hit1
 POOL = (640, 560)     # hit2
 ROCK = (640, 200)     # hit3
 BOY = (330, 380)

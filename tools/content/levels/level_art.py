@@ -163,6 +163,7 @@ def bubble(b, text_id):
 
 WOMAN = (640, 360)     # where the young woman stands (stage), and the drop target `man` with her
 THREAT_NEAR = (900, 420)
+BUBBLE_Y = 160        # the speech bubbles' centre, 80 high: above the drop zone `man`, which they would hide
 
 
 def young_woman(b, dress="#e86aa6", hair="#6b3a1a"):
@@ -187,7 +188,7 @@ def woman_scenes(b, woman, threat, lengths, labels, props, threat_from=(1160, 42
     intro = subclip(b, "a1", n1, labels[0], [
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n1 // 2, wx - 10, wy), (n1 - 1, wx, wy))),
         child("threat", threat, *threat_from, keys=keyframes((1, *threat_from), (n1 - 1, nx, ny))),
-        child("say", help_b, wx, 170, frames=[say_at, n1 - 1]),
+        child("say", help_b, wx, BUBBLE_Y, frames=[say_at, n1 - 1]),
     ])
 
     def failure(name, n, prop):
@@ -197,7 +198,7 @@ def woman_scenes(b, woman, threat, lengths, labels, props, threat_from=(1160, 42
                                                            (n - 1, wx - 40, wy + 60, {"rotation": -70}))),
             child("threat", threat, nx, ny, keys=keyframes((1, nx, ny), (n - 1, wx + 140, ny,
                                                                        {"scaleX": 1.2, "scaleY": 1.2}))),
-            child("say", oh_no, wx, 170, frames=[max(2, n // 4), n]),
+            child("say", oh_no, wx, BUBBLE_Y, frames=[max(2, n // 4), n]),
         ])
     rescue = subclip(b, "a4", n4, labels[3], [
         child("glow", glow, wx, wy, frames=[n4 // 4, n4], keys=keyframes((n4 // 4, wx, wy, {"scaleX": 0.2, "scaleY": 0.2}),
@@ -207,13 +208,13 @@ def woman_scenes(b, woman, threat, lengths, labels, props, threat_from=(1160, 42
         child("threat", threat, nx, ny, keys=keyframes((1, nx, ny), (n4 // 3, nx, ny),
                                                        (n4 * 2 // 3, nx + 80, ny + 30,
                                                         {"scaleX": 0.4, "scaleY": 0.4, "alpha": 0.2}))),
-        child("say", saved, wx, 170, frames=[n4 // 3, n4]),
+        child("say", saved, wx, BUBBLE_Y, frames=[n4 // 3, n4]),
     ])
     timeout = subclip(b, "a5", n5, labels[4], [
         child("threat", threat, nx, ny, keys=keyframes((1, nx, ny), (n5 // 2, wx + 90, ny))),
         child("woman", woman, wx, wy, keys=keyframes((1, wx, wy), (n5 // 2, wx, wy),
                                                      (n5 - 1, wx - 60, wy + 80, {"rotation": -90}))),
-        child("say", late, wx, 170, frames=[2, n5]),
+        child("say", late, wx, BUBBLE_Y, frames=[2, n5]),
     ])
     return character_clip(b, [intro, failure("a2", n2, props[0]), failure("a3", n3, props[1]), rescue, timeout])
 
