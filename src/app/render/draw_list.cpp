@@ -14,7 +14,8 @@ constexpr size_t kMaxRects = 8;
 
 bool sameVertices(const SDL_Vertex* a, const SDL_Vertex* b, size_t n) {
     // Bitwise: a vertex that differs only in the sign of a zero is redrawn, which costs nothing wrong.
-    return std::memcmp(a, b, n * sizeof(SDL_Vertex)) == 0;
+    // A clip that draws no triangles has no vertex array at all, which memcmp may not be handed.
+    return n == 0 || std::memcmp(a, b, n * sizeof(SDL_Vertex)) == 0;
 }
 
 bool sameRequest(const TextBlockRequest& a, const TextBlockRequest& b) {
