@@ -1,10 +1,9 @@
 """Level 2 (Heaven): a ghost comes for the young woman. The dress she throws over it makes it harmless;
 the mask and the fire beacon only make it angrier."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, first_world_level, names_table, woman_scenes, young_woman
+from .level_art import LevelBuilder, first_world_level, first_world_record, woman_scenes, young_woman
 
 NAMES = {
     "english": ["Dress", "Mask", "Fire Beacon "],
@@ -36,29 +35,21 @@ NAMES = {
 
 
 def record():
-    return {
-        "level": 2,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        2, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "help"}],
             "a2": [{"index": 38, "sound": "ohgodgirl"}],
             "a3": [{"index": 25, "sound": "ohnoGirl"}],
             "a4": [{"index": 135, "sound": "H_success"}],
             "a5": [{"index": 3, "sound": "Girlcry"}],
         },
-        "variants": {
+        variants={
             "inputHooks": {"AnimUI_fun1": "unlocks", "AnimUI_fun2": "unlocks", "AnimUI_fun3": "unlocks",
                            "AnimUI_fun4": "nothing", "a2_fun1": "unlocks", "a3_fun1": "unlocks",
                            "a4_fun1": "nothing", "a5_fun1": "locks", "Fail_start": "unlocks",
                            "Stillo_fun2": "locks", "yes_StilloFun": "nothing"},
-        },
-    }
+        })
 
 
 def objects(b):

@@ -1,10 +1,9 @@
 """Level 3 (Heaven): a skeleton stalks the young woman. The hammer breaks it apart; the cord and the
 boxing gloves only make things worse."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, first_world_level, names_table, woman_scenes, young_woman
+from .level_art import LevelBuilder, first_world_level, first_world_record, woman_scenes, young_woman
 
 NAMES = {
     "english": ["Hammer", "Cord", "Boxing Gloves "],
@@ -36,29 +35,21 @@ NAMES = {
 
 
 def record():
-    return {
-        "level": 3,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        3, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "help"}],
             "a2": [{"index": 85, "sound": "ohnoGirl"}],
             "a3": [{"index": 77, "sound": "ohgodgirl"}],
             "a4": [{"index": 45, "sound": "H_success"}],
             "a5": [{"index": 3, "sound": "Girlcry"}],
         },
-        "variants": {
+        variants={
             "inputHooks": {"AnimUI_fun1": "unlocks", "AnimUI_fun2": "unlocks", "AnimUI_fun3": "nothing",
                            "AnimUI_fun4": "nothing", "a2_fun1": "nothing", "a3_fun1": "nothing",
                            "a4_fun1": "nothing", "a5_fun1": "locks", "Fail_start": "nothing",
                            "Stillo_fun2": "locks", "yes_StilloFun": "nothing"},
-        },
-    }
+        })
 
 
 def tools(b, tag):

@@ -1,10 +1,9 @@
 """Level 5 (Heaven): a rat comes out of the stinking room at the young woman. The broom stick sweeps it
 away; the stone and the mask do not help."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, first_world_level, names_table, woman_scenes, young_woman
+from .level_art import LevelBuilder, at, first_world_level, first_world_record, woman_scenes, young_woman
 
 NAMES = {
     "english": ["Broom stick", "Stone", "Mask "],
@@ -40,23 +39,16 @@ OUTCOMES = {"a2": (60, 30), "a3": (60, 25), "a4": (70, 40), "a5": (45, 5)}  # fr
 
 
 def record():
-    return {
-        "level": 5,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        5, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "ohnoGirl"}],
             "a2": [{"label": "a", "sound": "ohgodgirl"}],
             "a3": [{"label": "a", "sound": "Girlcry"}],
             "a4": [{"label": "a", "sound": "H_success"}],
             "a5": [{"label": "a", "sound": "Girlcry"}],
         },
-        "variants": {
+        variants={
             "outcomeBinding": "innerLabels",
             "inputHooks": {"AnimUI_fun1": "unlocks", "AnimUI_fun2": "unlocks", "AnimUI_fun3": "unlocks",
                            "AnimUI_fun4": "unlocks", "a2_fun1": "unlocks", "a3_fun1": "unlocks",
@@ -64,8 +56,7 @@ def record():
                            "Stillo_fun2": "locksThenUnlocks", "yes_StilloFun": "nothing"},
             "tryPanelDelay": 800,
             "countdownStopsAtZoom1": False,
-        },
-    }
+        })
 
 
 def outcome_labels():

@@ -1,10 +1,9 @@
 """Level 6 (Heaven): a snake rises out of the drain at the young woman. A stone drives it back; the
 handle and the fire stick do not. The countdown panel opens with every control of the level locked."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, first_world_level, names_table, woman_scenes, young_woman
+from .level_art import LevelBuilder, at, first_world_level, first_world_record, woman_scenes, young_woman
 
 NAMES = {
     "english": ["Stone", "Handle", "Fire stick"],
@@ -39,23 +38,16 @@ OUTCOMES = {"a2": (60, 28), "a3": (66, 30), "a4": (70, 36), "a5": (45, 6)}  # fr
 
 
 def record():
-    return {
-        "level": 6,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        6, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "ohgodgirl"}],
             "a2": [{"label": "a", "sound": "ohnoGirl"}],
             "a3": [{"label": "a", "sound": "Girlcry"}],
             "a4": [{"label": "a", "sound": "H_success"}],
             "a5": [{"label": "a", "sound": "Girlcry"}],
         },
-        "variants": {
+        variants={
             "outcomeBinding": "innerLabels",
             "inputHooks": {"AnimUI_fun1": "unlocks", "AnimUI_fun2": "unlocks", "AnimUI_fun3": "unlocks",
                            "AnimUI_fun4": "unlocks", "a2_fun1": "unlocks", "a3_fun1": "unlocks",
@@ -63,8 +55,7 @@ def record():
                            "Stillo_fun2": "locksThenUnlocks", "yes_StilloFun": "locks"},
             "tryPanelDelay": 800,
             "countdownStopsAtZoom1": False,
-        },
-    }
+        })
 
 
 def drawings(b, tag):

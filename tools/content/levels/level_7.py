@@ -1,10 +1,9 @@
 """Level 7 (Heaven): a giant fly buzzes at the young woman. The spider catches it; the key and the
 tissue paper are no use."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, first_world_level, names_table, woman_scenes, young_woman
+from .level_art import LevelBuilder, first_world_level, first_world_record, woman_scenes, young_woman
 
 NAMES = {
     "english": ["Spider", "Key", "Tissue paper "],
@@ -37,23 +36,15 @@ NAMES = {
 
 def record():
     # Level 1's input row, which is the engine's own; the time-out cry is the a5 start script's.
-    return {
-        "level": 7,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        7, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "help"}],
             "a2": [{"index": 131, "sound": "ohnoGirl"}],
             "a3": [{"index": 98, "sound": "ohgodgirl"}],
             "a4": [{"index": 110, "sound": "H_success"}],
         },
-        "variants": {"timeoutCry": "Girlcry"},
-    }
+        variants={"timeoutCry": "Girlcry"})
 
 
 def drawings(b, tag):
