@@ -2,10 +2,9 @@
 off; the spray on the boy and the insecticide on the fire pit end badly. Four glow spots mark where
 things may go; a drop on the wrong spot costs ten seconds."""
 
-import lang
 from qpk import box, child
 
-from .level_art import LevelBuilder, at, bubble, character_clip, glow_layer, keyframes, names_table, subclip
+from .level_art import LevelBuilder, at, bubble, character_clip, glow_layer, keyframes, second_world_record, subclip
 
 NBSP = "\u00a0"
 NAMES = {
@@ -46,26 +45,18 @@ SPOTS = {1: (600, 280), 2: (900, 420), 3: (180, 200), 4: (660, 300)}
 
 
 def record():
-    return {
-        "level": 76,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a3"},
-                      {"frame": 3, "target": "hit3", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        76, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a3"), (3, "hit3", "a2")],
+        cues={
             "a2": [{"index": 69, "sound": "ohnoboy1"}],
             "a3": [{"index": 35, "sound": "ohgodboy"}],
             "a4": [{"index": 138, "sound": "Hell_soul"}],
             "a5": [{"index": 45, "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 4,
-                      "litSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 3, 4]},
-                      "testedSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 4, 3]}},
-        "variants": {"inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}},
-    }
+        spots={"spotCount": 4,
+               "litSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 3, 4]},
+               "testedSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 4, 3]}},
+        variants={"inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}})
 
 
 def art(b):

@@ -2,10 +2,9 @@
 brings the vulture down on the boy and the burger wakes the hell hound. Four glow spots; while an object
 is dragged its slot glows."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 
 NAMES = {
     "english": ["Lizard", "Bird Food", "Burger "],
@@ -46,26 +45,18 @@ SPOTS = {1: (560, 380), 2: (200, 300), 3: (880, 300), 4: (690, 380)}
 
 def record():
     quiet = {h: "nothing" for h in ("AnimUI_fun2", "AnimUI_fun3", "AnimUI_fun4", "a2_fun1", "a3_fun1", "a4_fun1")}
-    return {
-        "level": 77,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a3"},
-                      {"frame": 3, "target": "hit3", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        77, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a3"), (3, "hit3", "a2")],
+        cues={
             "a2": [{"index": 45, "sound": "ohgodboy"}],
             "a3": [{"index": 95, "sound": "ohnoboy1"}],
             "a4": [{"index": 56, "sound": "Hell_soul"}],
             "a5": [{"index": 40, "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 4,
-                      "litSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 3, 4]},
-                      "testedSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 4, 3]}},
-        "variants": {"dragSlotGlow": True, "inputHooks": quiet},
-    }
+        spots={"spotCount": 4,
+               "litSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 3, 4]},
+               "testedSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 4, 3]}},
+        variants={"dragSlotGlow": True, "inputHooks": quiet})
 
 
 def cast(b):

@@ -2,10 +2,9 @@
 trap on the boy's path catches the boy himself, and the lawn mower on the grass runs wild. Five glow
 spots."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 
 NAMES = {
     "english": ["Volleyball", "Trap", "Lawn mower"],
@@ -45,26 +44,18 @@ SPOTS = {1: (620, 250), 2: (450, 280), 3: (890, 260), 4: (560, 360), 5: (690, 36
 
 
 def record():
-    return {
-        "level": 78,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a3"},
-                      {"frame": 3, "target": "hit3", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        78, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a3"), (3, "hit3", "a2")],
+        cues={
             "a2": [{"index": 53, "sound": "ohnoboy2"}],
             "a3": [{"index": 87, "sound": "ohnoboy1"}],
             "a4": [{"index": 262, "sound": "Hell_soul"}],
             "a5": [{"index": 200, "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 5,
-                      "litSpots": {"1": [1, 2, 3], "2": [4, 2, 1], "3": [4, 5, 1]},
-                      "testedSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 4, 5]}},
-        "variants": {"inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}},
-    }
+        spots={"spotCount": 5,
+               "litSpots": {"1": [1, 2, 3], "2": [4, 2, 1], "3": [4, 5, 1]},
+               "testedSpots": {"1": [1, 2, 3], "2": [1, 2, 4], "3": [1, 4, 5]}},
+        variants={"inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}})
 
 
 def cast(b):

@@ -3,10 +3,9 @@ the demon away; the plant in the pot grows into a strangling vine and the magic 
 himself. Five glow spots; every release shows the other objects of the bar again, and the countdown
 stops only at the completion screen."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 
 NAMES = {
     "english": ["Weight", "Plant", "Magic wand "],
@@ -46,27 +45,19 @@ SPOTS = {1: (560, 380), 2: (710, 420), 3: (1080, 620), 4: (840, 420), 5: (560, 2
 
 
 def record():
-    return {
-        "level": 79,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 3, "target": "hit1", "outcome": "a2"},
-                      {"frame": 2, "target": "hit2", "outcome": "a3"},
-                      {"frame": 1, "target": "hit3", "outcome": "a4"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        79, NAMES, [(3, "hit1", "a2"), (2, "hit2", "a3"), (1, "hit3", "a4")],
+        cues={
             "a1": [{"label": "a", "sound": "ohyeah"}],
             "a2": [{"index": 21, "sound": "ohgodboy"}],
             "a3": [{"index": 30, "sound": "ohnoboy2"}],
             "a4": [{"index": 90, "sound": "Hell_soul"}],
             "a5": [{"index": 65, "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 5,
-                      "litSpots": {"1": [3, 4, 5], "2": [2, 4], "3": [1, 2, 5]},
-                      "testedSpots": {"1": [4, 5, 3], "2": [4, 2], "3": [5, 1, 2]}},
-        "variants": {"showOtherSlotsAfterDrop": True, "countdownStopsAtZoom1": False},
-    }
+        spots={"spotCount": 5,
+               "litSpots": {"1": [3, 4, 5], "2": [2, 4], "3": [1, 2, 5]},
+               "testedSpots": {"1": [4, 5, 3], "2": [4, 2], "3": [5, 1, 2]}},
+        variants={"showOtherSlotsAfterDrop": True, "countdownStopsAtZoom1": False})
 
 
 def cast(b):

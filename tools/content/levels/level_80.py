@@ -2,10 +2,9 @@
 can on the fire and the jug in the well end badly. Five glow spots; each object tests fewer spots than it
 lights, and a drop on a tested spot locks input while its mark shows."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 
 NBSP = "\u00a0"
 NAMES = {
@@ -47,28 +46,20 @@ SPOTS = {1: (450, 280), 2: (880, 250), 3: (560, 380), 4: (690, 380), 5: (200, 30
 
 def record():
     quiet = {h: "nothing" for h in ("AnimUI_fun2", "AnimUI_fun3", "AnimUI_fun4", "a2_fun1", "a3_fun1", "a4_fun1")}
-    return {
-        "level": 80,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a3"},
-                      {"frame": 3, "target": "hit3", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        80, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a3"), (3, "hit3", "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "ohgodboy"}],
             "a2": [{"index": 90, "sound": "ohnoboy2"}],
             "a3": [{"index": 78, "sound": "ohyeah"}],
             "a4": [{"index": 205, "sound": "Hell_soul"}],
             "a5": [{"index": 60, "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 5,
-                      "litSpots": {"1": [1, 2, 3], "2": [4, 2, 3], "3": [2, 3, 5]},
-                      "testedSpots": {"1": [2, 3], "2": [3, 4], "3": [5, 2]}},
-        "variants": {"inputHooks": dict(quiet, AnimUI_fun1="unlocks"), "dragSlotGlow": True,
-                     "wrongSpotLocksInput": True},
-    }
+        spots={"spotCount": 5,
+               "litSpots": {"1": [1, 2, 3], "2": [4, 2, 3], "3": [2, 3, 5]},
+               "testedSpots": {"1": [2, 3], "2": [3, 4], "3": [5, 2]}},
+        variants={"inputHooks": dict(quiet, AnimUI_fun1="unlocks"), "dragSlotGlow": True,
+                  "wrongSpotLocksInput": True})
 
 
 def cast(b):

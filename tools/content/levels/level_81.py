@@ -2,10 +2,9 @@
 cutter on the rope drops the bridge on him and the spanner on the boiler blows it open. Six glow spots;
 the success is the character's a3, which the end of the countdown spares."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 
 NAMES = {
     "english": ["Soap", "Cutter", "Spanner "],
@@ -45,26 +44,19 @@ SPOTS = {1: (770, 400), 2: (840, 540), 3: (200, 320), 4: (450, 450), 5: (640, 40
 
 
 def record():
-    return {
-        "level": 81,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 3, "target": "hit1", "outcome": "a2"},
-                      {"frame": 2, "target": "hit2", "outcome": "a4"},
-                      {"frame": 1, "target": "hit3", "outcome": "a3"}],
-        "winLabel": "a3",
-        "cueTable": {
+    return second_world_record(
+        81, NAMES, [(3, "hit1", "a2"), (2, "hit2", "a4"), (1, "hit3", "a3")],
+        win="a3",
+        cues={
             "a2": [{"index": 34, "sound": "ohyeah"}],
             "a3": [{"index": 59, "sound": "Hell_soul"}],
             "a4": [{"index": 37, "sound": "ohgodboy"}],
             "a5": [{"index": 31, "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 6,
-                      "litSpots": {"1": [4, 3], "2": [5, 2, 1], "3": [1, 5, 6]},
-                      "testedSpots": {"1": [4, 3], "2": [5, 1, 2], "3": [1, 5, 6]}},
-        "variants": {"showOtherSlotsAfterDrop": True, "countdownStopsAtZoom1": False},
-    }
+        spots={"spotCount": 6,
+               "litSpots": {"1": [4, 3], "2": [5, 2, 1], "3": [1, 5, 6]},
+               "testedSpots": {"1": [4, 3], "2": [5, 1, 2], "3": [1, 5, 6]}},
+        variants={"showOtherSlotsAfterDrop": True, "countdownStopsAtZoom1": False})
 
 
 def cast(b):

@@ -2,10 +2,9 @@
 cheese by the hole brings out the hell rats and the stick in the nest brings out the wasps. Six glow
 spots; the time-out's cue is "oh yeah", with its space."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 
 NAMES = {
     "english": ["Fan", "Cheese", "Stick"],
@@ -45,26 +44,18 @@ SPOTS = {1: (560, 380), 2: (450, 280), 3: (200, 300), 4: (690, 380), 5: (1000, 6
 
 
 def record():
-    return {
-        "level": 82,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a2"},
-                      {"frame": 3, "target": "hit3", "outcome": "a3"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        82, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a2"), (3, "hit3", "a3")],
+        cues={
             "a2": [{"index": 24, "sound": "ohno"}],
             "a3": [{"index": 34, "sound": "ohgodboy"}],
             "a4": [{"index": 73, "sound": "Hell_soul"}],
             "a5": [{"index": 20, "sound": "oh yeah"}],
         },
-        "glowSpots": {"spotCount": 6,
-                      "litSpots": {"1": [6, 1, 4], "2": [3, 2, 4], "3": [5, 2, 3]},
-                      "testedSpots": {"1": [6, 1, 4], "2": [3, 2, 4], "3": [3, 5, 2]}},
-        "variants": {"inputHooks": {"AnimUI_fun1": "unlocks"}},
-    }
+        spots={"spotCount": 6,
+               "litSpots": {"1": [6, 1, 4], "2": [3, 2, 4], "3": [5, 2, 3]},
+               "testedSpots": {"1": [6, 1, 4], "2": [3, 2, 4], "3": [3, 5, 2]}},
+        variants={"inputHooks": {"AnimUI_fun1": "unlocks"}})
 
 
 def cast(b):

@@ -2,10 +2,9 @@
 ball; the cactus he grabs pricks him and the torn boxers leave him in shame before the hound. Seven glow
 spots; the outcomes bind their steps and cues at inner labels of their sub-clips."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, label_outcomes, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, label_outcomes, second_world_record
 
 NAMES = {
     "english": ["Ball", "Cactus", "Torn boxers"],
@@ -48,27 +47,19 @@ CUE_AT = {"a2": 30, "a3": 40, "a4": 60, "a5": 30}
 
 
 def record():
-    return {
-        "level": 83,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a2"},
-                      {"frame": 3, "target": "hit3", "outcome": "a3"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        83, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a2"), (3, "hit3", "a3")],
+        cues={
             "a2": [{"label": "a", "sound": "ohnoboy1"}],
             "a3": [{"label": "a", "sound": "ohnoboy1"}],
             "a4": [{"label": "a", "sound": "Hell_soul"}],
             "a5": [{"label": "a", "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 7,
-                      "litSpots": {"1": [1, 4, 2], "2": [6, 3, 4], "3": [7, 1, 5]},
-                      "testedSpots": {"1": [1, 4, 2], "2": [6, 3, 4], "3": [7, 1, 5]}},
-        "variants": {"outcomeBinding": "innerLabels",
-                     "inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}},
-    }
+        spots={"spotCount": 7,
+               "litSpots": {"1": [1, 4, 2], "2": [6, 3, 4], "3": [7, 1, 5]},
+               "testedSpots": {"1": [1, 4, 2], "2": [6, 3, 4], "3": [7, 1, 5]}},
+        variants={"outcomeBinding": "innerLabels",
+                  "inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}})
 
 
 def cast(b):

@@ -2,10 +2,9 @@
 fuel can thrown on the brazier sets the boy's corner ablaze and the cutting plier on the live cable
 shocks him. Seven glow spots, one of them no object's; while an object is dragged its slot glows."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table, plier_parts
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, plier_parts, second_world_record
 
 NAMES = {
     "english": ["Crow bar", "Fuel can", "Cutting plier"],
@@ -46,26 +45,18 @@ SPOTS = {1: (400, 190), 2: (1120, 420), 3: (690, 380), 4: (1000, 560), 5: (250, 
 
 
 def record():
-    return {
-        "level": 84,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a3"},
-                      {"frame": 3, "target": "hit3", "outcome": "a2"}],
-        "winLabel": "a4",
+    return second_world_record(
+        84, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a3"), (3, "hit3", "a2")],
         # The time-out's cue plays nothing: it has none.
-        "cueTable": {
+        cues={
             "a2": [{"index": 34, "sound": "ohno"}],
             "a3": [{"index": 34, "sound": "ohgodboy"}],
             "a4": [{"index": 73, "sound": "Hell_soul"}],
         },
-        "glowSpots": {"spotCount": 7,
-                      "litSpots": {"1": [1, 6, 3], "2": [5, 2, 7], "3": [1, 5, 3]},
-                      "testedSpots": {"1": [1, 6, 3], "2": [5, 2, 7], "3": [1, 5, 3]}},
-        "variants": {"dragSlotGlow": True, "inputHooks": {"AnimUI_fun1": "unlocks"}},
-    }
+        spots={"spotCount": 7,
+               "litSpots": {"1": [1, 6, 3], "2": [5, 2, 7], "3": [1, 5, 3]},
+               "testedSpots": {"1": [1, 6, 3], "2": [5, 2, 7], "3": [1, 5, 3]}},
+        variants={"dragSlotGlow": True, "inputHooks": {"AnimUI_fun1": "unlocks"}})
 
 
 def cast(b):

@@ -3,10 +3,9 @@ out; the spanner thrown at the pit's edge breaks it, and the lighter and the thr
 thread with fire, set the oil barrel ablaze. Four slots, the combining of two objects (the "merge"
 code), a message when a part is dropped on the boy, and a dog beside him that the booster calms."""
 
-import lang
 from qpk import child
 
-from .level_art import (LevelBuilder, at, boy, cast_character, combining_clips, hell_merge_level, names_table,
+from .level_art import (LevelBuilder, at, boy, cast_character, combining_clips, hell_merge_level, second_world_record,
                         spanner_parts, subclip)
 
 NAMES = {
@@ -51,33 +50,26 @@ MERGE_FRAMES = 30
 
 
 def record():
-    return {
-        "level": 85,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 4,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit3", "outcome": "a2"},
-                      {"frame": 5, "target": "hit2", "outcome": "a3"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        85, NAMES, [(1, "hit1", "a4"), (2, "hit3", "a2"), (5, "hit2", "a3")],
+        slots=4,
+        cues={
             "a2": [{"index": 67, "sound": "ohnoboy1"}],
             "a3": [{"index": 34, "sound": "ohgodboy"}],
             "a4": [{"index": 383, "sound": "Hell_soul"}],
             "a5": [{"index": 30, "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 7,
-                      "litSpots": {"1": [1, 6, 7], "2": [6, 2, 4], "5": [1, 3, 4]},
-                      "testedSpots": {"1": [1, 7, 6], "2": [6, 4, 2], "5": [4, 3, 1]}},
-        "mergeRule": {"parts": [3, 4], "result": 5, "messageZone": "hit4"},
+        spots={"spotCount": 7,
+               "litSpots": {"1": [1, 6, 7], "2": [6, 2, 4], "5": [1, 3, 4]},
+               "testedSpots": {"1": [1, 7, 6], "2": [6, 4, 2], "5": [4, 3, 1]}},
+        merge={"parts": [3, 4], "result": 5, "messageZone": "hit4"},
         # The first use takes both parts (or the combined object with its partner's empty slot), the
         # second the spanner, calming a reaction to the combined object and the dog with it.
-        "variants": {
+        variants={
             "code": "merge",
             "booster": {"floor": 1, "resetsAnimUI2": True,
                         "steps": {"4": {"slots": [4, 3]}, "2": {"slots": [2], "waitingFrame": 3}}},
-        },
-    }
+        })
 
 
 def cast(b):

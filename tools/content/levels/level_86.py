@@ -2,10 +2,9 @@
 the trap door beneath it; the spikes thrown on the road burst the tyre beside her and the wheel mount
 on the axle sets the wheel free. Six glow spots."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, cast_character, hell_level, names_table, plier_parts, young_woman
+from .level_art import LevelBuilder, at, cast_character, hell_level, plier_parts, second_world_record, young_woman
 
 NAMES = {
     "english": ["Cutting plier", "Spikes", "Wheel mount"],
@@ -45,25 +44,17 @@ SPOTS = {1: (690, 380), 2: (400, 190), 3: (250, 520), 4: (1120, 420), 5: (560, 3
 
 
 def record():
-    return {
-        "level": 86,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a3"},
-                      {"frame": 3, "target": "hit3", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        86, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a3"), (3, "hit3", "a2")],
+        cues={
             "a2": [{"index": 25, "sound": "ohnoGirl"}],
             "a3": [{"index": 28, "sound": "ohnoGirl"}],
             "a4": [{"index": 115, "sound": "Hell_soul"}],
         },
-        "glowSpots": {"spotCount": 6,
-                      "litSpots": {"1": [5, 6, 1], "2": [4, 2, 1], "3": [4, 3, 1]},
-                      "testedSpots": {"1": [1, 5, 6], "2": [1, 2, 4], "3": [1, 4, 3]}},
-        "variants": {"inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}},
-    }
+        spots={"spotCount": 6,
+               "litSpots": {"1": [5, 6, 1], "2": [4, 2, 1], "3": [4, 3, 1]},
+               "testedSpots": {"1": [1, 5, 6], "2": [1, 2, 4], "3": [1, 4, 3]}},
+        variants={"inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}})
 
 
 def cast(b):

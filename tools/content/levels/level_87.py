@@ -3,10 +3,9 @@ he hides under makes him slip and the handle gear turns the golem's crank faster
 outcomes bind their steps and cues only at inner labels, the level clock runs on in the settings and
 stands still at the banner, and every release shows the other slots again."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, label_outcomes, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, label_outcomes, second_world_record
 
 NAMES = {
     "english": ["Hammer", "Bucket", "Handle Gear "],
@@ -48,28 +47,20 @@ CUE_AT = {"a2": 30, "a3": 40, "a4": 60, "a5": 30}
 
 
 def record():
-    return {
-        "level": 87,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 3, "target": "hit3", "outcome": "a3"},
-                      {"frame": 2, "target": "hit2", "outcome": "a2"},
-                      {"frame": 1, "target": "hit1", "outcome": "a4"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        87, NAMES, [(3, "hit3", "a3"), (2, "hit2", "a2"), (1, "hit1", "a4")],
+        cues={
             "a2": [{"label": "a", "sound": "ohnoboy1"}],
             "a3": [{"label": "a", "sound": "ohgodboy"}],
             "a4": [{"label": "a", "sound": "Hell_soul"}],
             "a5": [{"label": "a", "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 5,
-                      "litSpots": {"1": [2, 3, 5], "2": [1, 5, 2], "3": [3, 5, 4]},
-                      "testedSpots": {"1": [2, 3, 5], "2": [1, 5, 2], "3": [5, 4, 3]}},
+        spots={"spotCount": 5,
+               "litSpots": {"1": [2, 3, 5], "2": [1, 5, 2], "3": [3, 5, 4]},
+               "testedSpots": {"1": [2, 3, 5], "2": [1, 5, 2], "3": [5, 4, 3]}},
         # The clock counts through the in-level settings' pause and not at the banner.
-        "variants": {"outcomeBinding": "labelsOnly", "clockStopsAtZoom1": True, "clockIgnoresPause": True,
-                     "showOtherSlotsAfterDrop": True},
-    }
+        variants={"outcomeBinding": "labelsOnly", "clockStopsAtZoom1": True, "clockIgnoresPause": True,
+                  "showOtherSlotsAfterDrop": True})
 
 
 def cast(b):

@@ -2,10 +2,9 @@
 machine's bolt and it falls apart; the cutter on its belt makes it pull faster and the oil can spilled
 in the cage makes her slip. Six glow spots; the cutter's reaction has no cry."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, cast_character, hell_level, names_table, spanner_parts, young_woman
+from .level_art import LevelBuilder, at, cast_character, hell_level, second_world_record, spanner_parts, young_woman
 
 NAMES = {
     "english": ["Spanner", "Cutter", "Oil Can "],
@@ -45,25 +44,17 @@ SPOTS = {1: (560, 380), 2: (400, 190), 3: (250, 520), 4: (1120, 420), 5: (820, 1
 
 
 def record():
-    return {
-        "level": 88,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a3"},
-                      {"frame": 3, "target": "hit3", "outcome": "a2"}],
-        "winLabel": "a4",
+    return second_world_record(
+        88, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a3"), (3, "hit3", "a2")],
         # The cutter's reaction and the time-out play without a cry.
-        "cueTable": {
+        cues={
             "a2": [{"index": 89, "sound": "ohnoGirl"}],
             "a4": [{"index": 110, "sound": "Hell_soul"}],
         },
-        "glowSpots": {"spotCount": 6,
-                      "litSpots": {"1": [5, 6, 1], "2": [4, 2, 5], "3": [1, 3, 5]},
-                      "testedSpots": {"1": [1, 5, 6], "2": [5, 2, 4], "3": [3, 1, 5]}},
-        "variants": {"inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}},
-    }
+        spots={"spotCount": 6,
+               "litSpots": {"1": [5, 6, 1], "2": [4, 2, 5], "3": [1, 3, 5]},
+               "testedSpots": {"1": [1, 5, 6], "2": [5, 2, 4], "3": [3, 1, 5]}},
+        variants={"inputHooks": {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks"}})
 
 
 def cast(b):

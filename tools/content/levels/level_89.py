@@ -3,11 +3,10 @@ spring combine into a springboard (the "merge" code), which set on the ledge bou
 rope on the imp and the shovel on the pit end badly. A part dropped beside the boy asks to combine
 first; the cat beside him is calmed by the booster."""
 
-import lang
 from qpk import child
 
-from .level_art import (LevelBuilder, at, boy, cast_character, combining_clips, companion_clip,
-                        hell_merge_level, names_table)
+from .level_art import (LevelBuilder, at, boy, cast_character, combining_clips, companion_clip, hell_merge_level,
+                        second_world_record)
 from .names_89_95 import NAMES_89 as NAMES
 
 # Stage points. Spots 1 and 3 are close enough that an object dropped between them touches both; spot
@@ -24,27 +23,20 @@ MERGE_FRAMES = 30
 
 
 def record():
-    return {
-        "level": 89,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 4,
-        "dropRules": [{"frame": 3, "target": "hit1", "outcome": "a2"},
-                      {"frame": 4, "target": "hit3", "outcome": "a3"},
-                      {"frame": 5, "target": "hit2", "outcome": "a4"}],
-        "winLabel": "a4",
-        "cueTable": {"a4": [{"index": 134, "sound": "Hell_soul"}]},
-        "glowSpots": {"spotCount": 7,
-                      "litSpots": {"3": [1, 6, 4], "4": [1, 2, 4], "5": [1, 3, 7]},
-                      "testedSpots": {"3": [1, 4, 6], "4": [1, 4, 2], "5": [7, 3, 1]}},
-        "mergeRule": {"parts": [1, 2], "result": 5, "messageZone": "hit4"},
-        "variants": {
+    return second_world_record(
+        89, NAMES, [(3, "hit1", "a2"), (4, "hit3", "a3"), (5, "hit2", "a4")],
+        slots=4,
+        cues={"a4": [{"index": 134, "sound": "Hell_soul"}]},
+        spots={"spotCount": 7,
+               "litSpots": {"3": [1, 6, 4], "4": [1, 2, 4], "5": [1, 3, 7]},
+               "testedSpots": {"3": [1, 4, 6], "4": [1, 4, 2], "5": [7, 3, 1]}},
+        merge={"parts": [1, 2], "result": 5, "messageZone": "hit4"},
+        variants={
             "code": "merge",
             "countdownStopsAtZoom1": False,
             "booster": {"floor": 2, "resetsAnimUI2": True,
                         "steps": {"4": {"slots": [4]}, "3": {"slots": [3], "waitingFrame": 2}}},
-        },
-    }
+        })
 
 
 def cast(b):

@@ -3,10 +3,9 @@ him glide away; the cutter on the branch and the saw on the yeti end badly. The 
 cues sit at their inner labels only; the level clock keeps counting under the in-level settings and
 rests at zoom1; every drop shows the other objects again."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 from .names_89_95 import NAMES_90 as NAMES
 
 # Stage points. Spots 4, 5 and 6 stand in a row, each close enough to the next that an object dropped
@@ -24,26 +23,18 @@ CRIES = {"a2": 30, "a3": 35, "a4": 45}
 
 
 def record():
-    return {
-        "level": 90,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 3, "target": "hit1", "outcome": "a3"},
-                      {"frame": 2, "target": "hit2", "outcome": "a2"},
-                      {"frame": 1, "target": "hit3", "outcome": "a4"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        90, NAMES, [(3, "hit1", "a3"), (2, "hit2", "a2"), (1, "hit3", "a4")],
+        cues={
             "a2": [{"label": "a", "sound": "ohnoboy1"}],
             "a3": [{"label": "a", "sound": "ohgodboy"}],
             "a4": [{"label": "a", "sound": "Hell_soul"}],
         },
-        "glowSpots": {"spotCount": 7,
-                      "litSpots": {"1": [1, 2, 3], "2": [4, 5, 6], "3": [4, 5, 7]},
-                      "testedSpots": {"1": [1, 3, 2], "2": [6, 4, 5], "3": [5, 7, 4]}},
-        "variants": {"outcomeBinding": {"a2": "labelsOnly", "a3": "labelsOnly", "a4": "labelsOnly"},
-                     "clockStopsAtZoom1": True, "clockIgnoresPause": True, "showOtherSlotsAfterDrop": True},
-    }
+        spots={"spotCount": 7,
+               "litSpots": {"1": [1, 2, 3], "2": [4, 5, 6], "3": [4, 5, 7]},
+               "testedSpots": {"1": [1, 3, 2], "2": [6, 4, 5], "3": [5, 7, 4]}},
+        variants={"outcomeBinding": {"a2": "labelsOnly", "a3": "labelsOnly", "a4": "labelsOnly"},
+                  "clockStopsAtZoom1": True, "clockIgnoresPause": True, "showOtherSlotsAfterDrop": True})
 
 
 def cast(b):

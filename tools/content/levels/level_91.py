@@ -3,10 +3,9 @@ the chain and the axe on the log end badly. From a drop on a target to the end o
 stays off (the outcome labels lock it, the first frames play on), a wrong spot locks it for its mark,
 and the dragged object's slot glows."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 from .names_89_95 import NAMES_91 as NAMES
 
 # Stage points. Spots 3, 1 and 4 stand in a row, each close enough to the next that an object dropped
@@ -22,27 +21,19 @@ SPOTS = {1: (560, 330), 2: (1100, 580), 3: (460, 330), 4: (660, 330), 5: (180, 5
 def record():
     hooks = {"AnimUI_fun1": "unlocks", "Fail_start": "unlocks", "AnimUI_fun2": "locks", "AnimUI_fun3": "locks",
              "AnimUI_fun4": "locks", "a2_fun1": "playOn", "a3_fun1": "playOn", "a4_fun1": "playOn"}
-    return {
-        "level": 91,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a2"},
-                      {"frame": 3, "target": "hit3", "outcome": "a3"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        91, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a2"), (3, "hit3", "a3")],
+        cues={
             "a1": [{"label": "a", "sound": "ohyeah"}],
             "a2": [{"index": 32, "sound": "ohnoboy2"}],
             "a3": [{"index": 48, "sound": "ohnoboy2"}],
             "a4": [{"index": 81, "sound": "Hell_soul"}],
             "a5": [{"index": 5, "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 7,
-                      "litSpots": {"1": [1, 6, 7], "2": [3, 2, 1], "3": [3, 1, 4]},
-                      "testedSpots": {"1": [6, 7], "2": [1, 3], "3": [4, 1]}},
-        "variants": {"inputHooks": hooks, "dragSlotGlow": True, "wrongSpotLocksInput": True},
-    }
+        spots={"spotCount": 7,
+               "litSpots": {"1": [1, 6, 7], "2": [3, 2, 1], "3": [3, 1, 4]},
+               "testedSpots": {"1": [6, 7], "2": [1, 3], "3": [4, 1]}},
+        variants={"inputHooks": hooks, "dragSlotGlow": True, "wrongSpotLocksInput": True})
 
 
 def cast(b):

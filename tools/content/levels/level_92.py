@@ -2,10 +2,9 @@
 jute sack on the basket and the hook on the beam end badly. The outcomes' cues and scripts sit at
 their inner labels, five glow spots mark where things may not go, and the dragged object's slot glows."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 from .names_89_95 import NAMES_92 as NAMES
 
 # Stage points. Spots 5, 4 and 3 stand in a row, each close enough to the next that an object dropped
@@ -23,26 +22,18 @@ CRIES = {"a2": 30, "a3": 40, "a4": 45}
 
 
 def record():
-    return {
-        "level": 92,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit3", "outcome": "a2"},
-                      {"frame": 3, "target": "hit2", "outcome": "a3"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        92, NAMES, [(1, "hit1", "a4"), (2, "hit3", "a2"), (3, "hit2", "a3")],
+        cues={
             "a2": [{"label": "a", "sound": "ohnoboy1"}],
             "a3": [{"label": "a", "sound": "ohnoboy1"}],
             "a4": [{"label": "a", "sound": "Hell_soul"}],
         },
-        "glowSpots": {"spotCount": 5,
-                      "litSpots": {"1": [1, 4, 3], "2": [4, 5, 3], "3": [2, 4, 5]},
-                      "testedSpots": {"1": [1, 4, 3], "2": [4, 5, 3], "3": [2, 4, 5]}},
-        "variants": {"inputHooks": {"AnimUI_fun1": "unlocks"}, "dragSlotGlow": True, "retryResetsTcount": False,
-                     "outcomeBinding": {"a2": "innerLabels", "a3": "innerLabels", "a4": "innerLabels"}},
-    }
+        spots={"spotCount": 5,
+               "litSpots": {"1": [1, 4, 3], "2": [4, 5, 3], "3": [2, 4, 5]},
+               "testedSpots": {"1": [1, 4, 3], "2": [4, 5, 3], "3": [2, 4, 5]}},
+        variants={"inputHooks": {"AnimUI_fun1": "unlocks"}, "dragSlotGlow": True, "retryResetsTcount": False,
+                  "outcomeBinding": {"a2": "innerLabels", "a3": "innerLabels", "a4": "innerLabels"}})
 
 
 def cast(b):

@@ -3,11 +3,10 @@ the stones on the stalactite and the ring with knife (the ring and the knife com
 code, a decoy) on the torch end badly, each with a caption in the player's language. A part dropped
 beside the boy asks to combine first; the booster takes both parts at once and calms the boy's dog."""
 
-import lang
 from qpk import child
 
 from .level_art import (LevelBuilder, at, boy, caption_clip, cast_character, combining_clips, companion_clip,
-                        hell_merge_level, names_table)
+                        hell_merge_level, second_world_record)
 from .names_89_95 import NAMES_93 as NAMES
 
 # Stage points. Spots 4 and 1 are close enough that an object dropped between them touches both; spot
@@ -31,34 +30,27 @@ def said(sound):
 
 
 def record():
-    return {
-        "level": 93,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 4,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit3", "outcome": "a2"},
-                      {"frame": 5, "target": "hit2", "outcome": "a3"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        93, NAMES, [(1, "hit1", "a4"), (2, "hit3", "a2"), (5, "hit2", "a3")],
+        slots=4,
+        cues={
             "a2": [dict(index=60, **said("ohnoboy2"))],
             "a3": [dict(index=30, **said("ohnoboy1"))],
             "a4": [{"index": 85, "sound": "Hell_soul"}],
             "a5": [dict(index=95, **said("ohyeah"))],
         },
-        "glowSpots": {"spotCount": 7,
-                      "litSpots": {"1": [1, 6, 7], "2": [6, 2, 4], "5": [1, 3, 4]},
-                      "testedSpots": {"1": [1, 7, 6], "2": [6, 4, 2], "5": [4, 3, 1]}},
-        "mergeRule": {"parts": [3, 4], "result": 5, "messageZone": "hit4"},
+        spots={"spotCount": 7,
+               "litSpots": {"1": [1, 6, 7], "2": [6, 2, 4], "5": [1, 3, 4]},
+               "testedSpots": {"1": [1, 7, 6], "2": [6, 4, 2], "5": [4, 3, 1]}},
+        merge={"parts": [3, 4], "result": 5, "messageZone": "hit4"},
         # The first use takes both parts (or the combined object with its partner's empty slot), the
         # second the stones.
-        "variants": {
+        variants={
             "code": "merge",
             "countdownStopsAtZoom1": False,
             "booster": {"floor": 1, "resetsAnimUI2": True,
                         "steps": {"4": {"slots": [4, 3]}, "2": {"slots": [2], "waitingFrame": 3}}},
-        },
-    }
+        })
 
 
 def cast(b):

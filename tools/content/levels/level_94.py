@@ -2,10 +2,9 @@
 plates on the trapdoor and the mouse on the lamp end badly. Seven glow spots mark where things may
 not go, three for each object."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 from .names_89_95 import NAMES_94 as NAMES
 
 # Stage points. Spots 5 and 7 lie close enough that an object dropped between them touches both; spot 2
@@ -19,21 +18,13 @@ SPOTS = {1: (200, 230), 2: (1100, 580), 3: (430, 570), 4: (830, 570), 5: (560, 3
 
 
 def record():
-    return {
-        "level": 94,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a2"},
-                      {"frame": 3, "target": "hit3", "outcome": "a3"}],
-        "winLabel": "a4",
-        "cueTable": {"a4": [{"index": 165, "sound": "Hell_soul"}]},
-        "glowSpots": {"spotCount": 7,
-                      "litSpots": {"1": [6, 1, 7], "2": [3, 7, 4], "3": [5, 1, 7]},
-                      "testedSpots": {"1": [6, 1, 7], "2": [3, 7, 4], "3": [7, 5, 1]}},
-        "variants": {"inputHooks": {"AnimUI_fun1": "unlocks"}},
-    }
+    return second_world_record(
+        94, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a2"), (3, "hit3", "a3")],
+        cues={"a4": [{"index": 165, "sound": "Hell_soul"}]},
+        spots={"spotCount": 7,
+               "litSpots": {"1": [6, 1, 7], "2": [3, 7, 4], "3": [5, 1, 7]},
+               "testedSpots": {"1": [6, 1, 7], "2": [3, 7, 4], "3": [7, 5, 1]}},
+        variants={"inputHooks": {"AnimUI_fun1": "unlocks"}})
 
 
 def cast(b):

@@ -2,10 +2,9 @@
 the bucket on the pool and the crab on the rock end badly. From a drop on a target to the end of the
 reaction input stays off: the labels of the outcomes lock it, and so does the crab's first frame."""
 
-import lang
 from qpk import child
 
-from .level_art import LevelBuilder, at, boy, cast_character, hell_level, names_table
+from .level_art import LevelBuilder, at, boy, cast_character, hell_level, second_world_record
 from .names_89_95 import NAMES_95 as NAMES
 
 # Stage points. Spots 4 and 5 lie close enough that an object dropped between them touches both; spots
@@ -21,27 +20,19 @@ SPOTS = {1: (200, 230), 2: (1100, 580), 3: (430, 580), 4: (560, 330), 5: (660, 3
 def record():
     quiet = {"AnimUI_fun1": "unlocks", "AnimUI_fun2": "locks", "AnimUI_fun3": "locks", "AnimUI_fun4": "locks",
              "a2_fun1": "locks", "a3_fun1": "nothing", "a4_fun1": "nothing"}
-    return {
-        "level": 95,
-        "world": 2,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "hit1", "outcome": "a4"},
-                      {"frame": 2, "target": "hit2", "outcome": "a3"},
-                      {"frame": 3, "target": "hit3", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return second_world_record(
+        95, NAMES, [(1, "hit1", "a4"), (2, "hit2", "a3"), (3, "hit3", "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "ohyeah"}],
             "a2": [{"index": 80, "sound": "ohgodboy"}],
             "a3": [{"index": 115, "sound": "ohnoboy2"}],
             "a4": [{"index": 144, "sound": "Hell_soul"}],
             "a5": [{"index": 33, "sound": "ohyeah"}],
         },
-        "glowSpots": {"spotCount": 7,
-                      "litSpots": {"1": [5, 7, 1], "2": [4, 3, 5], "3": [6, 2, 4]},
-                      "testedSpots": {"1": [5, 7], "2": [4, 5], "3": [6, 4]}},
-        "variants": {"inputHooks": quiet, "retryResetsTcount": False},
-    }
+        spots={"spotCount": 7,
+               "litSpots": {"1": [5, 7, 1], "2": [4, 3, 5], "3": [6, 2, 4]},
+               "testedSpots": {"1": [5, 7], "2": [4, 5], "3": [6, 4]}},
+        variants={"inputHooks": quiet, "retryResetsTcount": False})
 
 
 def cast(b):

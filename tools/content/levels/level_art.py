@@ -284,6 +284,25 @@ def first_world_record(level, names, outcomes, cues, variants=None):
     }
 
 
+def second_world_record(level, names, rules, cues, spots, variants, slots=3, win="a4", merge=None):
+    """The record of a second-world level: `rules` lists (object frame, target, character label) in the
+    order the drop tests them; `spots` is the glow-spot table; `merge` the combining rule, if any."""
+    rec = {
+        "level": level,
+        "world": 2,
+        "strInventoryObject": names_table(names, lang.KEYS),
+        "slotCount": slots,
+        "dropRules": [{"frame": f, "target": t, "outcome": o} for f, t, o in rules],
+        "winLabel": win,
+        "cueTable": cues,
+        "glowSpots": spots,
+    }
+    if merge is not None:
+        rec["mergeRule"] = merge
+    rec["variants"] = variants
+    return rec
+
+
 def finish(b, pkgs, game, walk, perspective, record, *voice_names):
     """The document around the level clip, the engine's and the level's sounds, and the record."""
     b.document(game, walk, perspective)
