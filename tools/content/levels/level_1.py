@@ -1,10 +1,9 @@
 """Level 1 (Heaven): a runaway robot closes in on the young woman; the remote stops it, the torch and
 the liquid only make things worse. The only level with the tutorial."""
 
-import lang
 from qpk import box, caption, child, plain_caption
 
-from .level_art import LevelBuilder, at, bubble, character_clip, keyframes, names_table, subclip
+from .level_art import LevelBuilder, at, bubble, character_clip, first_world_record, keyframes, subclip
 
 NAMES = {
     "english": ["Remote", "Torch", "Liquid "],
@@ -42,28 +41,20 @@ ROBOT_START, ROBOT_NEAR = 1160, 860
 
 
 def record():
-    return {
-        "level": 1,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        1, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")],
+        cues={
             "a1": [{"label": "a4", "sound": "help"}],
             "a2": [{"index": 45, "sound": "Girlcry", "afterEnd": True}],
             "a3": [{"index": 30, "sound": "ohnoGirl"}],
             "a4": [{"index": 45, "sound": "H_success", "afterEnd": True}],
         },
-        "variants": {
+        variants={
             "timeoutCry": "Girlcry",
             "waitingPoseEndsDragFirst": True,
             "puzzle1Value": 1,
             "tutorial": True,
-        },
-    }
+        })
 
 
 def art(b):

@@ -2,10 +2,8 @@
 box and the bucket do not. The wrong objects play the failure clips the other way round (object 2 to
 a2, object 3 to a3), and the locker box's failure has two cues."""
 
-import lang
-
 from .heaven_boy import build_level
-from .level_art import names_table
+from .level_art import first_world_record
 
 NAMES = {
     "english": ["Injection", "Locker box", "Bucket "],
@@ -37,24 +35,16 @@ NAMES = {
 
 
 def record():
-    return {
-        "level": 14,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 3, "target": "man", "outcome": "a3"},
-                      {"frame": 2, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        14, NAMES, [(1, "a4"), (3, "a3"), (2, "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "ohnoboy1"}],
             "a2": [{"index": 26, "sound": "ohyeah"}, {"index": 103, "sound": "ohnoboy2"}],
             "a3": [{"index": 47, "sound": "ohnoboy2"}],
             "a4": [{"index": 173, "sound": "H_success"}],
             "a5": [{"index": 20, "sound": "Boycry"}],
         },
-        "variants": {"timeoutCry": ""},
-    }
+        variants={"timeoutCry": ""})
 
 
 SUBS = {

@@ -2,10 +2,8 @@
 the gun pass through it. The outcome sub-clips bind their scripts and cues at inner labels, and the
 waiting pose opens input as soon as the boy waits."""
 
-import lang
-
 from .heaven_boy import build_level
-from .level_art import names_table
+from .level_art import first_world_record
 
 NAMES = {
     "english": ["camera", "Water tube", "Gun"],
@@ -37,29 +35,21 @@ NAMES = {
 
 
 def record():
-    return {
-        "level": 15,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        15, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "ohgodboy"}],
             "a2": [{"label": "a", "sound": "ohnoboy1"}],
             "a3": [{"label": "a", "sound": "ohgodboy"}],
             "a4": [{"label": "a", "sound": "ohyeah"}],
             "a5": [{"label": "a", "sound": "ohnoboy2"}],
         },
-        "variants": {
+        variants={
             "outcomeBinding": "innerLabels",
             "inputHooks": {"a1_fun3": "unlocks", "a5_fun1": "unlocksKeepsDrag"},
             "tryPanelDelay": 800,
             "countdownStopsAtZoom1": False,
-        },
-    }
+        })
 
 
 def outcome(frames, cue, end, role):

@@ -1,10 +1,8 @@
 """Level 16 (Heaven): a dog chases the boy. On the skateboard he gets away; the stick and the spring
 do not help. The dragged object's slot glows, and the countdown runs on behind the pause popup."""
 
-import lang
-
 from .heaven_boy import build_level
-from .level_art import names_table
+from .level_art import first_world_record
 
 NAMES = {
     "english": ["Skateboard", "Stick", "Spring "],
@@ -36,23 +34,15 @@ NAMES = {
 
 
 def record():
-    return {
-        "level": 16,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        16, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")],
+        cues={
             "a2": [{"index": 65, "sound": "ohnoboy2"}],
             "a3": [{"index": 70, "sound": "ohnoboy1"}],
             "a4": [{"index": 73, "sound": "H_success"}],
             "a5": [{"index": 63, "sound": "ohnoboy2"}],
         },
-        "variants": {"dragSlotGlow": True, "countsUnderPopup": True},
-    }
+        variants={"dragSlotGlow": True, "countsUnderPopup": True})
 
 
 SUBS = {

@@ -2,10 +2,8 @@
 wall and the grappling gun do not. Three of his animations speak in the player's language, and the
 wrong objects play the failure clips the other way round (object 2 to a2, object 3 to a3)."""
 
-import lang
-
 from .heaven_boy import build_level
-from .level_art import names_table
+from .level_art import first_world_record
 
 NBSP = "\u00a0"
 NAMES = {
@@ -38,16 +36,9 @@ NAMES = {
 
 
 def record():
-    return {
-        "level": 17,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 3, "target": "man", "outcome": "a3"},
-                      {"frame": 2, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        17, NAMES, [(1, "a4"), (3, "a3"), (2, "a2")],
+        cues={
             "a1": [{"label": "a", "sound": "ohnoboy2"}],
             "a2": [{"label": "a", "sound": "ohnoboy2"}],
             "a3": [{"label": "a", "caption": "txt1"}, {"label": "aa", "sound": "ohnoboy2"}],
@@ -55,8 +46,7 @@ def record():
             "a5": [{"label": "a", "caption": "txt1"}, {"label": "aw", "sound": "ohnoboy2"},
                    {"label": "aa", "caption": "txt2"}, {"label": "aaa", "caption": "txt3"}],
         },
-        "variants": {"outcomeBinding": "innerLabels"},
-    }
+        variants={"outcomeBinding": "innerLabels"})
 
 
 SUBS = {

@@ -2,10 +2,8 @@
 anger him. The dragged object's slot glows; from a wrong drop to the end of its animation no control
 answers, and the time-out plays no sound of its own."""
 
-import lang
-
 from .heaven_boy import build_level
-from .level_art import names_table
+from .level_art import first_world_record
 
 NAMES = {
     "english": ["Cash", "Tin can", "Spray "],
@@ -37,26 +35,18 @@ NAMES = {
 
 
 def record():
-    return {
-        "level": 18,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a3"},
-                      {"frame": 3, "target": "man", "outcome": "a2"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        18, NAMES, [(1, "a4"), (2, "a3"), (3, "a2")],
+        cues={
             "a2": [{"index": 27, "sound": "ohnoboy2"}],
             "a3": [{"index": 100, "sound": "ohnoboy2"}],
             "a4": [{"index": 133, "sound": "ohyeah"}],
         },
-        "variants": {
+        variants={
             "dragSlotGlow": True,
             "inputHooks": {"AnimUI_fun1": "unlocks", "AnimUI_fun2": "nothing", "AnimUI_fun3": "nothing",
                            "AnimUI_fun5": "nothing", "Fail_start": "unlocks"},
-        },
-    }
+        })
 
 
 SUBS = {

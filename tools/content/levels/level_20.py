@@ -2,11 +2,9 @@
 ball do not help. Four of his animations speak in the player's language; the outcome sub-clips are
 bound at their inner labels alone, and the level clock stands still during the success banner."""
 
-import lang
-
 from .heaven_boy import build_level
 from .level_16 import DOG
-from .level_art import names_table
+from .level_art import first_world_record
 
 NAMES = {
     "english": ["Chicken", "Smoke Grenade", "Ball "],
@@ -38,29 +36,21 @@ NAMES = {
 
 
 def record():
-    return {
-        "level": 20,
-        "world": 1,
-        "strInventoryObject": names_table(NAMES, lang.KEYS),
-        "slotCount": 3,
-        "dropRules": [{"frame": 1, "target": "man", "outcome": "a4"},
-                      {"frame": 2, "target": "man", "outcome": "a2"},
-                      {"frame": 3, "target": "man", "outcome": "a3"}],
-        "winLabel": "a4",
-        "cueTable": {
+    return first_world_record(
+        20, NAMES, [(1, "a4"), (2, "a2"), (3, "a3")],
+        cues={
             "a1": [{"label": "a", "caption": "txt1"}],
             "a2": [{"label": "a", "caption": "txt2", "sound": "ohnoboy2"}],
             "a3": [{"label": "a", "caption": "txt4", "sound": "ohnoboy1"}],
             "a4": [{"label": "a", "caption": "txt3", "sound": "H_success"}],
             "a5": [{"label": "a", "sound": "ohnoboy1"}],
         },
-        "variants": {
+        variants={
             "outcomeBinding": "labelsOnly",
             "inputHooks": {"AnimUI_fun2": "nothing", "AnimUI_fun3": "nothing", "AnimUI_fun4": "nothing",
                            "a2_fun1": "nothing", "a3_fun1": "nothing", "a4_fun1": "nothing"},
             "clockStopsAtZoom1": True,
-        },
-    }
+        })
 
 
 def outcome(role, caption=None):
