@@ -37,6 +37,18 @@ NAMES = {
 INTRO = [["a1", 1], ["a", 15], ["a2", 40], ["a3", 41]]
 OUTCOMES = {"a2": (60, 30), "a3": (60, 25), "a4": (70, 40), "a5": (45, 5)}  # frames, cue label "a"
 
+# The record forms level 6 takes over: outcomes bound at inner labels, a held object kept through the
+# time-out, a shorter try-once panel.
+VARIANTS = {
+    "outcomeBinding": "innerLabels",
+    "inputHooks": {"AnimUI_fun1": "unlocks", "AnimUI_fun2": "unlocks", "AnimUI_fun3": "unlocks",
+                   "AnimUI_fun4": "unlocks", "a2_fun1": "unlocks", "a3_fun1": "unlocks",
+                   "a4_fun1": "unlocks", "a5_fun1": "unlocksKeepsDrag", "Fail_start": "unlocks",
+                   "Stillo_fun2": "locksThenUnlocks", "yes_StilloFun": "nothing"},
+    "tryPanelDelay": 800,
+    "countdownStopsAtZoom1": False,
+}
+
 
 def record():
     return first_world_record(
@@ -48,15 +60,7 @@ def record():
             "a4": [{"label": "a", "sound": "H_success"}],
             "a5": [{"label": "a", "sound": "Girlcry"}],
         },
-        variants={
-            "outcomeBinding": "innerLabels",
-            "inputHooks": {"AnimUI_fun1": "unlocks", "AnimUI_fun2": "unlocks", "AnimUI_fun3": "unlocks",
-                           "AnimUI_fun4": "unlocks", "a2_fun1": "unlocks", "a3_fun1": "unlocks",
-                           "a4_fun1": "unlocks", "a5_fun1": "unlocksKeepsDrag", "Fail_start": "unlocks",
-                           "Stillo_fun2": "locksThenUnlocks", "yes_StilloFun": "nothing"},
-            "tryPanelDelay": 800,
-            "countdownStopsAtZoom1": False,
-        })
+        variants=VARIANTS)
 
 
 def outcome_labels():

@@ -3,6 +3,7 @@ handle and the fire stick do not. The countdown panel opens with every control o
 
 from qpk import child
 
+from . import level_5
 from .level_art import LevelBuilder, at, first_world_level, first_world_record, woman_scenes, young_woman
 
 NAMES = {
@@ -47,15 +48,9 @@ def record():
             "a4": [{"label": "a", "sound": "H_success"}],
             "a5": [{"label": "a", "sound": "Girlcry"}],
         },
-        variants={
-            "outcomeBinding": "innerLabels",
-            "inputHooks": {"AnimUI_fun1": "unlocks", "AnimUI_fun2": "unlocks", "AnimUI_fun3": "unlocks",
-                           "AnimUI_fun4": "unlocks", "a2_fun1": "unlocks", "a3_fun1": "unlocks",
-                           "a4_fun1": "unlocks", "a5_fun1": "unlocksKeepsDrag", "Fail_start": "unlocks",
-                           "Stillo_fun2": "locksThenUnlocks", "yes_StilloFun": "locks"},
-            "tryPanelDelay": 800,
-            "countdownStopsAtZoom1": False,
-        })
+        # Level 5's forms, but the try-again's `yes_StilloFun` locks input.
+        variants=dict(level_5.VARIANTS,
+                      inputHooks=dict(level_5.VARIANTS["inputHooks"], yes_StilloFun="locks")))
 
 
 def drawings(b, tag):
