@@ -22,6 +22,21 @@ const void* identity(const Value& v) {
     return v.identity();
 }
 
+// Whether the container v holds is held in one place only. Every place the walk meets a container holds
+// a count of it, so such a container is met once and needs no bookkeeping: most of a save.
+bool heldOnce(const Value& v) {
+    switch (v.kind()) {
+    case Kind::Array:
+        return v.array()->refs == 1;
+    case Kind::Object:
+        return v.object()->refs == 1;
+    case Kind::Bytes:
+        return v.bytesData()->refs == 1;
+    default:
+        return false;
+    }
+}
+
 std::string nonFiniteText(double d) {
     return std::isnan(d) ? "NaN" : d < 0 ? "-Infinity" : "Infinity";
 }
@@ -76,12 +91,14 @@ class ToJson {
     void count(const Value& v) {
         const void* p = identity(v);
         if (!p) return;
-        auto [n, fresh] = seen_.insert(p);
-        if (!fresh) {
-            ++uses_[n];
-            return;
+        if (!heldOnce(v)) {
+            auto [n, fresh] = seen_.insert(p);
+            if (!fresh) {
+                ++uses_[n];
+                return;
+            }
+            uses_.push_back(1);
         }
-        uses_.push_back(1);
         if (v.isArray()) {
             for (const Value& e : v.array()->dense)
                 count(e);
@@ -140,8 +157,8 @@ class ToJson {
         default:
             break;
         }
-        const uint32_t n = seen_.insert(identity(v)).first;
-        const bool shared = uses_[n] > 1;
+        const uint32_t n = heldOnce(v) ? 0 : seen_.insert(identity(v)).first;
+        const bool shared = !heldOnce(v) && uses_[n] > 1;
         if (v.isArray() && !shared && v.array()->assoc.empty()) {
             out_.beginArray();
             for (const Value& e : v.array()->dense)

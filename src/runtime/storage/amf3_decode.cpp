@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,14 +16,17 @@ namespace qv::rt {
 namespace {
 
 using namespace amf3;
-using detail::TextArena;
+using detail::Arena;
 
 // Every read checks what is left first; every length is weighed against the bytes that remain
 // before anything is allocated, so a damaged or hostile file ends in an error message.
 class Decoder {
   public:
     Decoder(std::span<const uint8_t> data, const Amf3Limits& limits)
-        : begin_(data.data()), p_(data.data()), end_(data.data() + data.size()), limits_(limits) {}
+        : begin_(data.data()), p_(data.data()), end_(data.data() + data.size()), limits_(limits) {
+        // A guess that spares a small file's table most of its regrowth and costs a large one little.
+        strings_.reserve(std::min<size_t>(data.size() / 16, 4096));
+    }
 
     Amf3Result run() {
         Amf3Result r;
@@ -121,22 +125,14 @@ class Decoder {
                     std::to_string(unowed()) + " bytes left");
     }
 
-    // n more values fit under the limit beside the ones already declared.
-    // (values_ never passes the limit, and owed_ never passes the file's size: no sum overflows.)
-    bool underLimit(size_t n) const { return values_ + owed_ + n <= limits_.maxValues; }
-
+    // Counts n more values against the limit: the items a container declares when it declares them
+    // (before it reserves room for them), any other value when it is read.
+    // (values_ never passes the limit, so the sum never overflows.)
     bool countValues(size_t n) {
-        if (underLimit(n)) [[likely]] {
+        if (values_ + n <= limits_.maxValues) [[likely]] {
             values_ += n;
             return true;
         }
-        return fail("more than " + std::to_string(limits_.maxValues) + " values");
-    }
-
-    // Room for n more values, checked before a container reserves space for them; each is counted
-    // when it is read.
-    bool roomFor(size_t n) {
-        if (underLimit(n)) return true;
         return fail("more than " + std::to_string(limits_.maxValues) + " values");
     }
 
@@ -161,6 +157,7 @@ class Decoder {
     // A string without marker: its place in the string table, or kNoString for the empty string,
     // which is never in the table. Texts are views into the input, which outlives the decoder.
     static constexpr size_t kNoString = SIZE_MAX;
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
 
     bool tableString(size_t& index) {
         uint32_t h;
@@ -176,21 +173,21 @@ class Decoder {
             return true;
         }
         if (!fits(n, 1, "a string")) return false;
-        strings_.push_back(
-            TableString{std::string_view(reinterpret_cast<const char*>(p_), n), Name(), 0, 0, kNoString});
+        strings_.emplace_back(reinterpret_cast<const char*>(p_), n);
         p_ += n;
         index = strings_.size() - 1;
         return true;
     }
 
-    std::string_view textOf(size_t i) const { return i == kNoString ? std::string_view() : strings_[i].text; }
+    std::string_view textOf(size_t i) const {
+        return i == kNoString ? std::string_view() : strings_[i].text();
+    }
 
     // The shared text of a table string, made when it is first used as a name or a value.
     const Name& nameOf(size_t i) {
-        static const Name none;
-        if (i == kNoString) return none;
+        if (i == kNoString) return noName_;
         TableString& entry = strings_[i];
-        if (entry.name.empty()) entry.name = Name::adopt(texts_.make(entry.text));
+        if (entry.name.empty()) entry.name = Name::adopt(arena_.text(entry.text()));
         return entry.name;
     }
 
@@ -206,7 +203,7 @@ class Decoder {
     bool stringValue(Value& out) {
         size_t i;
         if (!tableString(i)) return false;
-        out = i == kNoString ? Value(std::string_view()) : Value::text(nameOf(i));
+        put(out, i == kNoString ? Value(std::string_view()) : Value::text(nameOf(i)));
         return true;
     }
 
@@ -221,36 +218,46 @@ class Decoder {
         uint32_t n = h >> 1;
         if (n >= objects_.size()) return fail("bad object reference " + std::to_string(n));
         if (filling_[n]) cyclic_ = true;
-        out = objects_[n];
+        put(out, objects_[n]);
         return true;
     }
 
-    bool readValue(Value& out, size_t depth) {
+    // Every read writes a value that is still undefined (a fresh slot or local), so it is made in
+    // place with nothing to let go of first.
+    static void put(Value& out, Value v) {
+        assert(out.isUndefined());
+        new (&out) Value(std::move(v));
+    }
+
+    // A value that no container declared: the file's own, an array's named key, a dynamic member.
+    bool readValue(Value& out, size_t depth) { return countValues(1) && readItem(out, depth); }
+
+    // A value already counted.
+    bool readItem(Value& out, size_t depth) {
         uint8_t m = 0;
-        if (!countValues(1) || !u8(m)) return false;
+        if (!u8(m)) return false;
         switch (m) {
         case kUndefined:
-            out = Value();
             return true;
         case kNull:
-            out = Value::null();
+            put(out, Value::null());
             return true;
         case kFalse:
-            out = Value(false);
+            put(out, Value(false));
             return true;
         case kTrue:
-            out = Value(true);
+            put(out, Value(true));
             return true;
         case kInteger: {
             uint32_t v;
             if (!u29(v)) return false;
-            out = Value(signExtend(v));
+            put(out, Value(signExtend(v)));
             return true;
         }
         case kDouble: {
             double d;
             if (!dbl(d)) return false;
-            out = Value(d);
+            put(out, Value(d));
             return true;
         }
         case kString:
@@ -290,7 +297,6 @@ class Decoder {
             switch (*p_) {
             case kInteger: {
                 uint32_t v = 0;
-                if (!countValues(1)) return false;
                 ++p_;
                 if (!u29(v)) return false;
                 into.emplace_back(signExtend(v));
@@ -298,7 +304,6 @@ class Decoder {
             }
             case kDouble: {
                 double d = 0;
-                if (!countValues(1)) return false;
                 ++p_;
                 if (!dbl(d)) return false;
                 into.emplace_back(d);
@@ -306,14 +311,13 @@ class Decoder {
             }
             case kFalse:
             case kTrue:
-                if (!countValues(1)) return false;
                 into.emplace_back(*p_++ == kTrue);
                 return true;
             default:
                 break;
             }
         }
-        return readValue(into.emplace_back(), depth);
+        return readItem(into.emplace_back(), depth);
     }
 
     bool readXml(Value& out) {
@@ -322,7 +326,7 @@ class Decoder {
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
         if (!fits(n, 1, "an XML text")) return false;
-        out = Value::xml(std::string_view(reinterpret_cast<const char*>(p_), n));
+        put(out, Value::xml(std::string_view(reinterpret_cast<const char*>(p_), n)));
         p_ += n;
         enroll(out, false);
         return true;
@@ -334,7 +338,7 @@ class Decoder {
         if (!u29(h)) return false;
         if (!(h & 1)) return objectRef(h, out);
         if (!dbl(ms)) return false;
-        out = Value::date(ms);
+        put(out, Value::date(ms));
         enroll(out, false);
         return true;
     }
@@ -345,7 +349,7 @@ class Decoder {
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
         if (!fits(n, 1, "a byte array")) return false;
-        out = Value::bytes(std::vector<uint8_t>(p_, p_ + n));
+        put(out, Value::bytes(std::vector<uint8_t>(p_, p_ + n)));
         p_ += n;
         enroll(out, false);
         return true;
@@ -357,9 +361,9 @@ class Decoder {
         if (!u29(h)) return false;
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
-        if (!fits(n, 1, "an array") || !enter(depth) || !roomFor(n)) return false;
+        if (!fits(n, 1, "an array") || !enter(depth) || !countValues(n)) return false;
         owe(n);
-        out = Value::newArray(n);
+        put(out, Value::newArray(n, arena_));
         ArrayData* a = out.array();
         size_t slot = enroll(out, true);
         for (;;) {
@@ -418,36 +422,40 @@ class Decoder {
             return false;
         // Traits given by reference declare their sealed members again in a byte or two.
         size_t sealed = traits_[ti].sealed.size();
-        if (!fits(sealed, 1, "an object's sealed members") || !roomFor(sealed)) return false;
+        if (!fits(sealed, 1, "an object's sealed members") || !countValues(sealed)) return false;
         owe(sealed);
         // The room it gets: what the last object under the same member name held, else the last of
         // the same traits, so that a file of like records allocates each once.
-        out = Value::newObject(under != kNoString && strings_[under].childCount ? strings_[under].childCount
-                                                                                : traits_[ti].lastCount);
+        put(out,
+            Value::newObject(under != kNoString && strings_[under].childCount ? strings_[under].childCount
+                                                                              : traits_[ti].lastCount,
+                             arena_));
         ObjectData* o = out.object();
         o->className = nameOf(traits_[ti].className);
         size_t slot = enroll(out, true);
         const uint32_t serial = ++objectSerial_;
         // traits_ may grow while members are read, so it is indexed afresh each time.
+        // Each value is read straight into its member.
         for (size_t i = 0; i < traits_[ti].sealed.size(); ++i) {
-            Value v;
             size_t member = traits_[ti].sealed[i];
             memberName_ = member;
             begin();
-            if (!readValue(v, depth + 1)) return false;
-            if (member == kNoString) continue;
-            if (!copyText(strings_[member].text.size())) return false;
-            addMember(*o, member, serial, std::move(v));
+            if (member == kNoString) {
+                Value dropped;
+                if (!readItem(dropped, depth + 1)) return false;
+                continue;
+            }
+            if (!copyText(strings_[member].size) || !readItem(memberSlot(*o, member, serial), depth + 1))
+                return false;
         }
         if (traits_[ti].dynamic) {
             for (;;) {
                 size_t key;
-                Value v;
                 if (!tableString(key)) return false;
                 if (key == kNoString) break;
                 memberName_ = key;
-                if (!readValue(v, depth + 1) || !copyText(strings_[key].text.size())) return false;
-                addMember(*o, key, serial, std::move(v));
+                if (!copyText(strings_[key].size) || !readValue(memberSlot(*o, key, serial), depth + 1))
+                    return false;
             }
         }
         memberName_ = kNoString;
@@ -463,7 +471,7 @@ class Decoder {
     // first, so that a name is one place whichever way it was written.
     size_t canonicalName(size_t key) {
         TableString& e = strings_[key];
-        if (e.canonical != kNoString) return e.canonical;
+        if (e.canonical != kNoEntry) return e.canonical;
         if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNames();
         const uint32_t h = nameOf(key).hash();
         const size_t mask = nameSlots_.size() - 1;
@@ -472,9 +480,9 @@ class Decoder {
             if (slot.entry == 0) {
                 slot = {h, static_cast<uint32_t>(key + 1)};
                 ++nameCount_;
-                return e.canonical = key;
+                return e.canonical = static_cast<uint32_t>(key);
             }
-            if (slot.hash == h && strings_[slot.entry - 1].text == e.text)
+            if (slot.hash == h && strings_[slot.entry - 1].text() == e.text())
                 return e.canonical = slot.entry - 1;
         }
     }
@@ -492,7 +500,9 @@ class Decoder {
         }
     }
 
-    void addMember(ObjectData& o, size_t written, uint32_t serial, Value v) {
+    // Where the value of the member so named goes: a new member at the end, or the one already there
+    // (emptied), as assigning it again would.
+    Value& memberSlot(ObjectData& o, size_t written, uint32_t serial) {
         const size_t key = canonicalName(written);
         TableString& entry = strings_[key];
         bool maybeThere = entry.lastObject >= serial;
@@ -502,10 +512,10 @@ class Decoder {
         // by that text's address, without the index a search by content would build.
         if (maybeThere)
             if (Value* there = o.members.findSameText(name)) {
-                *there = std::move(v);
-                return;
+                *there = Value();
+                return *there;
             }
-        o.members.append(name, std::move(v));
+        return o.members.appendSlot(name);
     }
 
     bool readNumberVector(uint8_t kind, Value& out, size_t depth) {
@@ -517,7 +527,7 @@ class Decoder {
         if (!u8(fixed)) return false;
         if (!fits(n, kind == kVectorDouble ? 8 : 4, "a vector") || !enter(depth) || !countValues(n))
             return false;
-        out = Value::newArray(n);
+        put(out, Value::newArray(n, arena_));
         ArrayData* a = out.array();
         for (uint32_t i = 0; i < n; ++i) {
             if (kind == kVectorDouble) {
@@ -549,9 +559,9 @@ class Decoder {
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
         if (!u8(fixed) || !name(typeName)) return false;
-        if (!fits(n, 1, "a vector") || !enter(depth) || !roomFor(n)) return false;
+        if (!fits(n, 1, "a vector") || !enter(depth) || !countValues(n)) return false;
         owe(n);
-        out = Value::newArray(n);
+        put(out, Value::newArray(n, arena_));
         ArrayData* a = out.array();
         size_t slot = enroll(out, true);
         for (uint32_t i = 0; i < n; ++i) {
@@ -584,17 +594,17 @@ class Decoder {
         if (!(h & 1)) return objectRef(h, out);
         uint32_t n = h >> 1;
         if (!u8(weakKeys)) return false;
-        if (!fits(n, 2, "a dictionary") || !enter(depth) || !roomFor(size_t{2} * n)) return false;
+        if (!fits(n, 2, "a dictionary") || !enter(depth) || !countValues(size_t{2} * n)) return false;
         owe(size_t{2} * n);
-        out = Value::newObject();
+        put(out, Value::newObject(0, arena_));
         ObjectData* o = out.object();
         size_t slot = enroll(out, true);
         for (uint32_t i = 0; i < n; ++i) {
             Value k, v;
             begin();
-            if (!readValue(k, depth + 1)) return false;
+            if (!readItem(k, depth + 1)) return false;
             begin();
-            if (!readValue(v, depth + 1)) return false;
+            if (!readItem(v, depth + 1)) return false;
             std::string key = keyText(k);
             if (!copyText(key.size())) return false;
             if (!key.empty()) o->members.set(key, std::move(v));
@@ -636,14 +646,19 @@ class Decoder {
     const uint8_t* end_;
     const Amf3Limits& limits_;
     std::string error_;
+    // 32 bytes: a file holds thousands.
     struct TableString {
-        std::string_view text;
-        Name name;                    // empty until the string is used as a name or a value
-        uint32_t lastObject = 0;      // the serial of the last object that used it as a member name
-        uint32_t childCount = 0;      // members of the last object read as the value of a member so named
-        size_t canonical = kNoString; // as a member name: the first entry of the same text
+        TableString(const char* c, uint32_t n) : chars(c), size(n) {}
+        const char* chars;
+        uint32_t size;
+        uint32_t lastObject = 0;       // the serial of the last object that used it as a member name
+        Name name;                     // empty until the string is used as a name or a value
+        uint32_t childCount = 0;       // members of the last object read as the value of a member so named
+        uint32_t canonical = kNoEntry; // as a member name: the first entry of the same text
+        std::string_view text() const { return {chars, size}; }
     };
-    TextArena texts_; // before strings_, so that it is there while they go
+    Arena arena_; // before strings_ and objects_, so that it is there while they go
+    const Name noName_;
     std::vector<TableString> strings_;
     // The texts used as member names, by their first string-table entry.
     struct NameSlot {

@@ -6,6 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace qv::rt {
 
@@ -48,11 +53,28 @@ const char* kindName(Kind k) {
 
 namespace detail {
 
+// Eight bytes at a time: member names are short, and a decoder hashes every new one.
 uint32_t textHash(std::string_view s) {
-    uint32_t h = 2166136261u; // FNV-1a
-    for (unsigned char c : s)
-        h = (h ^ c) * 16777619u;
-    return h ? h : 1;
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    uint64_t h = s.size() * kMul;
+    const char* p = s.data();
+    size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    }
+    if (n) {
+        uint64_t w = 0;
+        for (size_t i = 0; i < n; ++i)
+            w |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    }
+    h *= kMul;
+    auto r = static_cast<uint32_t>(h >> 32);
+    return r ? r : 1;
 }
 
 TextData* TextData::make(std::string_view s) {
@@ -64,43 +86,122 @@ TextData* TextData::make(std::string_view s) {
     return t;
 }
 
-void TextData::free(TextData* t) {
-    if (!t->block) {
-        ::operator delete(t);
-        return;
+namespace {
+// What is larger than this gets an allocation of its own, so that a block is never kept for one item.
+constexpr size_t kArenaItemMax = 1024;
+// Blocks double from the first to the last size: a small record takes little, a large file few blocks.
+constexpr size_t kArenaFirstBlock = 4096;
+constexpr size_t kArenaLastBlock = 65536;
+constexpr size_t kArenaAlign = alignof(Value);
+// A file that has made this much is large (a tool reading many saves, not the game its own): from
+// here on its blocks are huge pages, and items of up to kLargeItemMax go in them, because a fault for
+// every fresh 4 KB page was a third of reading such a file.
+constexpr size_t kLargeFrom = size_t{4} << 20;
+constexpr size_t kHugeBlock = size_t{2} << 20;
+constexpr size_t kLargeItemMax = 65536;
+// Blocks of the last size that were let go, kept for the next decode: a file read again and again (a
+// save, a feed) then reuses warm memory instead of the allocator handing pages back to the system and
+// faulting them in afresh.
+// A few huge ones too.
+constexpr size_t kSpareBlocks = 64;
+constexpr size_t kSpareHugeBlocks = 4;
+
+struct SpareBlocks {
+    void* blocks[kSpareBlocks];
+    size_t count = 0;
+    void* huge[kSpareHugeBlocks];
+    size_t hugeCount = 0;
+    ~SpareBlocks() {
+        while (count)
+            ::operator delete(blocks[--count]);
+        while (hugeCount)
+            ::operator delete(huge[--hugeCount], std::align_val_t(kHugeBlock));
     }
-    auto* head = reinterpret_cast<Counted*>(reinterpret_cast<char*>(t) - t->block);
-    if (--head->refs == 0) ::operator delete(head);
+};
+thread_local SpareBlocks spare;
+
+// A block's head keeps its size where a payload keeps its offset.
+void* newBlock(size_t size) {
+    void* mem;
+    if (size == kHugeBlock && spare.hugeCount) {
+        mem = spare.huge[--spare.hugeCount];
+    } else if (size == kHugeBlock) {
+        mem = ::operator new(size, std::align_val_t(kHugeBlock));
+#ifdef MADV_HUGEPAGE
+        madvise(mem, size, MADV_HUGEPAGE);
+#endif
+    } else {
+        mem = size == kArenaLastBlock && spare.count ? spare.blocks[--spare.count] : ::operator new(size);
+    }
+    auto* head = new (mem) Counted();
+    head->block = static_cast<uint32_t>(size);
+    return mem;
 }
 
-namespace {
-// Texts longer than this get their own allocation, so that a block is never kept for one of them.
-constexpr size_t kArenaTextMax = 256;
-constexpr size_t kArenaBlock = 8192;
+void freeBlock(Counted* head) {
+    if (head->block == kHugeBlock && spare.hugeCount < kSpareHugeBlocks)
+        spare.huge[spare.hugeCount++] = head;
+    else if (head->block == kHugeBlock)
+        ::operator delete(head, std::align_val_t(kHugeBlock));
+    else if (head->block == kArenaLastBlock && spare.count < kSpareBlocks)
+        spare.blocks[spare.count++] = head;
+    else
+        ::operator delete(head);
+}
 } // namespace
 
-TextData* TextArena::make(std::string_view s) {
-    if (s.empty()) return nullptr;
-    if (s.size() > kArenaTextMax) return TextData::make(s);
-    size_t need = (sizeof(TextData) + s.size() + alignof(TextData) - 1) & ~(alignof(TextData) - 1);
-    if (static_cast<size_t>(end_ - next_) < need) {
-        letGo();
-        char* block = static_cast<char*>(::operator new(kArenaBlock));
-        head_ = new (block) Counted();
-        next_ = block + sizeof(Counted);
-        end_ = block + kArenaBlock;
+void freePayload(Counted* c) {
+    if (!c->block) {
+        ::operator delete(c);
+        return;
     }
-    auto* t = new (next_) TextData();
-    t->size = static_cast<uint32_t>(s.size());
-    t->block = static_cast<uint32_t>(next_ - reinterpret_cast<char*>(head_));
-    std::memcpy(next_ + sizeof(TextData), s.data(), s.size());
+    auto* head = reinterpret_cast<Counted*>(reinterpret_cast<char*>(c) - c->block);
+    if (--head->refs == 0) freeBlock(head);
+}
+
+void* Arena::allocate(size_t bytes, uint32_t& block) {
+    const size_t need = (bytes + kArenaAlign - 1) & ~(kArenaAlign - 1);
+    if (need > static_cast<size_t>(end_ - next_)) [[unlikely]]
+        return fresh(need, block);
+    void* at = next_;
+    block = static_cast<uint32_t>(next_ - reinterpret_cast<char*>(head_));
     next_ += need;
     ++head_->refs;
+    return at;
+}
+
+void* Arena::fresh(size_t need, uint32_t& block) {
+    const bool large = made_ >= kLargeFrom;
+    if (need > (large ? kLargeItemMax : kArenaItemMax)) {
+        block = 0;
+        return ::operator new(need);
+    }
+    letGo();
+    blockSize_ = large        ? kHugeBlock
+                 : blockSize_ ? std::min(blockSize_ * 2, kArenaLastBlock)
+                              : kArenaFirstBlock;
+    made_ += blockSize_;
+    char* mem = static_cast<char*>(newBlock(blockSize_));
+    head_ = reinterpret_cast<Counted*>(mem);
+    next_ = mem + ((sizeof(Counted) + kArenaAlign - 1) & ~(kArenaAlign - 1));
+    end_ = mem + blockSize_;
+    return allocate(need, block);
+}
+
+TextData* Arena::text(std::string_view s) {
+    if (s.empty()) return nullptr;
+    if (sizeof(TextData) + s.size() > (made_ >= kLargeFrom ? kLargeItemMax : kArenaItemMax))
+        return TextData::make(s);
+    uint32_t block = 0;
+    auto* t = new (allocate(sizeof(TextData) + s.size(), block)) TextData();
+    t->block = block;
+    t->size = static_cast<uint32_t>(s.size());
+    std::memcpy(reinterpret_cast<char*>(t + 1), s.data(), s.size());
     return t;
 }
 
-void TextArena::letGo() {
-    if (head_ && --head_->refs == 0) ::operator delete(head_);
+void Arena::letGo() {
+    if (head_ && --head_->refs == 0) freeBlock(head_);
     head_ = nullptr;
     next_ = end_ = nullptr;
 }
@@ -131,17 +232,23 @@ Value Value::xml(std::string_view text) {
     return Value(Kind::Xml, detail::TextData::make(text));
 }
 Value Value::newArray(size_t reserve) {
-    return Value(Kind::Array, ArrayData::make(reserve));
+    return Value(Kind::Array, ArrayData::make(reserve, nullptr));
 }
 Value Value::newObject(size_t reserve) {
-    return Value(Kind::Object, ObjectData::make(reserve));
+    return Value(Kind::Object, ObjectData::make(reserve, nullptr));
+}
+Value Value::newArray(size_t reserve, detail::Arena& arena) {
+    return Value(Kind::Array, ArrayData::make(reserve, &arena));
+}
+Value Value::newObject(size_t reserve, detail::Arena& arena) {
+    return Value(Kind::Object, ObjectData::make(reserve, &arena));
 }
 
 void Value::destroy() {
     switch (kind_) {
     case Kind::String:
     case Kind::Xml:
-        detail::TextData::free(static_cast<detail::TextData*>(p_));
+        detail::freePayload(p_);
         break;
     case Kind::Array:
         ArrayData::destroy(arr());
@@ -160,18 +267,22 @@ void Value::destroy() {
 // ---- payloads that keep their first buffer in their own allocation
 
 namespace {
-template <class T, class Item> std::pair<void*, Item*> allocateWithTail(size_t n) {
+// Memory for a payload and a tail of n items, and the offset its head keeps to the block.
+template <class T, class Item> std::pair<void*, uint32_t> allocateWithTail(size_t n, detail::Arena* arena) {
     static_assert(sizeof(T) % alignof(Item) == 0);
-    void* block = ::operator new(sizeof(T) + n * sizeof(Item));
-    return {block, reinterpret_cast<Item*>(static_cast<char*>(block) + sizeof(T))};
+    const size_t bytes = sizeof(T) + n * sizeof(Item);
+    uint32_t block = 0;
+    void* mem = arena ? arena->allocate(bytes, block) : ::operator new(bytes);
+    return {mem, block};
 }
 } // namespace
 
-ArrayData* ArrayData::make(size_t reserve) {
-    auto [block, tail] = allocateWithTail<ArrayData, Value>(reserve);
-    auto* a = new (block) ArrayData();
+ArrayData* ArrayData::make(size_t reserve, detail::Arena* arena) {
+    auto [mem, block] = allocateWithTail<ArrayData, Value>(reserve, arena);
+    auto* a = new (mem) ArrayData();
+    a->block = block;
     if (reserve) {
-        a->dense.data_ = tail;
+        a->dense.data_ = reinterpret_cast<Value*>(a + 1);
         a->dense.cap_ = static_cast<uint32_t>(reserve);
         a->dense.owned_ = false;
     }
@@ -180,14 +291,15 @@ ArrayData* ArrayData::make(size_t reserve) {
 
 void ArrayData::destroy(ArrayData* a) {
     a->~ArrayData();
-    ::operator delete(a);
+    detail::freePayload(a);
 }
 
-ObjectData* ObjectData::make(size_t reserve) {
-    auto [block, tail] = allocateWithTail<ObjectData, Member>(reserve);
-    auto* o = new (block) ObjectData();
+ObjectData* ObjectData::make(size_t reserve, detail::Arena* arena) {
+    auto [mem, block] = allocateWithTail<ObjectData, Member>(reserve, arena);
+    auto* o = new (mem) ObjectData();
+    o->block = block;
     if (reserve) {
-        o->members.data_ = tail;
+        o->members.data_ = reinterpret_cast<Member*>(o + 1);
         o->members.cap_ = static_cast<uint32_t>(reserve);
         o->members.owned_ = false;
     }
@@ -196,7 +308,7 @@ ObjectData* ObjectData::make(size_t reserve) {
 
 void ObjectData::destroy(ObjectData* o) {
     o->~ObjectData();
-    ::operator delete(o);
+    detail::freePayload(o);
 }
 
 // ---- ValueList

@@ -22,37 +22,46 @@ namespace detail {
 // The head of every shared payload. The counts are plain integers: values never cross threads.
 struct Counted {
     uint32_t refs = 1;
+    uint32_t block = 0; // bytes back to the head of the arena block holding it; 0 for its own allocation
 };
+// Gives back the memory of a payload whose count reached 0, once its contents are gone.
+void freePayload(Counted* c);
+
 // A text stored right after its head, shared by every string value and member name that holds it:
-// in an allocation of its own, or among the many short texts of one TextArena's block.
+// in an allocation of its own, or among the many short texts of one Arena's block.
 struct TextData : Counted {
     uint32_t size = 0;
     mutable uint32_t hash = 0; // 0 until asked
-    uint32_t block = 0;        // bytes back to the head of the arena block holding it; 0 for its own
     const char* chars() const { return reinterpret_cast<const char*>(this + 1); }
     static TextData* make(std::string_view s);
     static void release(TextData* t) {
-        if (t && --t->refs == 0) free(t);
+        if (t && --t->refs == 0) freePayload(t);
     }
-    static void free(TextData* t); // once its count is 0
 };
 uint32_t textHash(std::string_view s); // never 0
 
-// Makes the short texts of one decoded file in a few shared blocks instead of one allocation each. A
-// block lives while any text in it does.
-class TextArena {
+// Makes the short texts and the small arrays and objects of one decoded file in a few shared blocks
+// instead of one allocation each. A block lives while anything in it does, so what a decode makes
+// should live about as long as the rest of it (a save record, a feed), as it does.
+class Arena {
   public:
-    TextArena() = default;
-    TextArena(const TextArena&) = delete;
-    TextArena& operator=(const TextArena&) = delete;
-    ~TextArena() { letGo(); }
-    TextData* make(std::string_view s); // null for ""
+    Arena() = default;
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    ~Arena() { letGo(); }
+    TextData* text(std::string_view s); // null for ""
+    // Room for a payload of `bytes`, aligned as a Value; `block` is the offset to store in its head
+    // (0 when it got an allocation of its own).
+    void* allocate(size_t bytes, uint32_t& block);
 
   private:
     void letGo();
+    void* fresh(size_t bytes, uint32_t& block);
     Counted* head_ = nullptr; // the block being filled, which the arena holds one count of
     char* next_ = nullptr;
     char* end_ = nullptr;
+    size_t blockSize_ = 0;
+    size_t made_ = 0; // bytes of the blocks taken so far
 };
 } // namespace detail
 
@@ -146,6 +155,9 @@ class Value {
     // each in one allocation.
     static Value newArray(size_t reserve = 0);
     static Value newObject(size_t reserve = 0);
+    // The same in a block of `arena`, for the many containers of one decoded file.
+    static Value newArray(size_t reserve, detail::Arena& arena);
+    static Value newObject(size_t reserve, detail::Arena& arena);
     // A string value holding a name's text, shared rather than copied.
     static Value text(const Name& n) {
         if (n.t_) ++n.t_->refs;
@@ -358,6 +370,15 @@ class Members {
         if (size_ == cap_ || index_) return appendSlow(std::move(key), std::move(v));
         new (data_ + size_++) Member{std::move(key), std::move(v)};
     }
+    // The same, for a value to be written in place afterwards: the new member's value, undefined.
+    // It stays where it is until the next member is added.
+    Value& appendSlot(const Name& key) {
+        if (size_ == cap_ || index_) [[unlikely]] {
+            appendSlow(key, Value());
+            return data_[size_ - 1].value;
+        }
+        return (new (data_ + size_++) Member{key, Value()})->value;
+    }
     bool erase(std::string_view key);
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -400,7 +421,7 @@ struct ArrayData : detail::Counted {
     friend class Value;
     ArrayData() = default;
     ~ArrayData() = default;
-    static ArrayData* make(size_t reserve);
+    static ArrayData* make(size_t reserve, detail::Arena* arena);
     static void destroy(ArrayData* a);
 };
 
@@ -415,7 +436,7 @@ struct ObjectData : detail::Counted {
     friend class Value;
     ObjectData() = default;
     ~ObjectData() = default;
-    static ObjectData* make(size_t reserve);
+    static ObjectData* make(size_t reserve, detail::Arena* arena);
     static void destroy(ObjectData* o);
 };
 

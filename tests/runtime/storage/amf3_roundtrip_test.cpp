@@ -99,5 +99,43 @@ TEST(Amf3RoundTrip, WhatTheFormatCannotHoldIsLeftOut) {
     EXPECT_EQ(backArray.get("0").rawInt(), 7);
 }
 
+// What one decode makes shares a few blocks of memory; any part must stay whole on its own, grow past
+// the room it was given, and survive later decodes that reuse blocks let go of. Large enough that the
+// blocks reach their largest kind.
+TEST(Amf3RoundTrip, DecodedPartsOutliveTheRestAndGrow) {
+    Value list = Value::newArray();
+    for (int i = 0; i < 20000; ++i)
+        list.array()->dense.push_back(
+            obj({{"id", i}, {"name", "entry " + std::to_string(i)}, {"stars", arr({1, 2})}}));
+    const Amf3Bytes bytes = encodeAmf3(list);
+    ASSERT_TRUE(bytes.ok()) << bytes.error;
+
+    Value first, last, stars, name;
+    {
+        Amf3Result r = decodeAmf3(bytes.bytes);
+        ASSERT_TRUE(r.ok()) << r.error;
+        first = r.value.at(0);
+        last = r.value.at(19999);
+        stars = r.value.at(1500).get("stars");
+        name = r.value.at(700).get("name");
+    }
+    for (int i = 0; i < 40; ++i) {
+        first.set("extra" + std::to_string(i), i);
+        stars.array()->dense.push_back(Value(i));
+    }
+    for (int round = 0; round < 3; ++round) {
+        Amf3Result again = decodeAmf3(bytes.bytes);
+        ASSERT_TRUE(again.ok()) << again.error;
+        EXPECT_EQ(again.value.at(19999).get("name").rawString(), "entry 19999");
+    }
+    EXPECT_EQ(first.get("id").rawInt(), 0);
+    EXPECT_EQ(first.get("extra39").rawInt(), 39);
+    EXPECT_EQ(first.object()->members.size(), 43u);
+    EXPECT_EQ(last.get("name").rawString(), "entry 19999");
+    EXPECT_EQ(stars.array()->dense.size(), 42u);
+    EXPECT_EQ(stars.at(1).rawInt(), 2);
+    EXPECT_EQ(name.rawString(), "entry 700");
+}
+
 } // namespace
 } // namespace qv::rt
