@@ -35,7 +35,7 @@ int toJson(const std::string& path) {
     if (file.bytes.empty()) return failure(path + ": the file is empty (the game's mark for no save)");
     rt::Amf3Result r = rt::decodeAmf3(file.bytes);
     if (!r.ok()) return failure(path + ": " + r.error);
-    bool written = tools::writeValueJson(r.value, std::cout);
+    bool written = tools::writeValueJson(r.value, std::cout, r.shared);
     // The value is left for the end of the process to take back: nothing follows, and freeing a
     // large save member by member would cost a fifth of the run. Held from here, it is not a leak.
     static rt::Value* const kept = new rt::Value(std::move(r.value));

@@ -79,10 +79,10 @@ bool startsWithDollar(std::string_view key) {
 // time than the walk itself.
 class ToJson {
   public:
-    explicit ToJson(rt::JsonStream& out) : out_(out) {}
+    ToJson(rt::JsonStream& out, bool mayShare) : out_(out), mayShare_(mayShare) {}
 
     void run(const Value& v) {
-        count(v);
+        if (mayShare_) count(v);
         emit(v);
     }
 
@@ -157,8 +157,9 @@ class ToJson {
         default:
             break;
         }
-        const uint32_t n = heldOnce(v) ? 0 : seen_.insert(identity(v)).first;
-        const bool shared = !heldOnce(v) && uses_[n] > 1;
+        const bool once = !mayShare_ || heldOnce(v);
+        const uint32_t n = once ? 0 : seen_.insert(identity(v)).first;
+        const bool shared = !once && uses_[n] > 1;
         if (v.isArray() && !shared && v.array()->assoc.empty()) {
             out_.beginArray();
             for (const Value& e : v.array()->dense)
@@ -212,6 +213,7 @@ class ToJson {
     }
 
     rt::JsonStream& out_;
+    const bool mayShare_;
     rt::amf3::FlatIndex<const void*, rt::amf3::PointerHash> seen_{1024};
     std::vector<uint32_t> uses_; // by container number
     std::vector<int> ids_;       // by container number: the $id given, 0 for none yet
@@ -425,9 +427,9 @@ class FromJson {
 
 } // namespace
 
-bool writeValueJson(const Value& v, std::ostream& out) {
+bool writeValueJson(const Value& v, std::ostream& out, bool mayShare) {
     rt::JsonStream stream(out, 2);
-    ToJson(stream).run(v);
+    ToJson(stream, mayShare).run(v);
     return stream.flush();
 }
 

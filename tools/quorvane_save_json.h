@@ -25,7 +25,9 @@ namespace qv::tools {
 using Json = nlohmann::ordered_json;
 
 // Writes the JSON face of v (two spaces a level, no final new line); false when the output failed.
-bool writeValueJson(const rt::Value& v, std::ostream& out);
+// `mayShare` false says that v holds no container in two places (a decoded file with no references
+// back), which spares finding out.
+bool writeValueJson(const rt::Value& v, std::ostream& out, bool mayShare = true);
 
 // Fails with a one-line message in `error` on anything that is not in the form above, or that nests
 // deeper than `maxDepth`.

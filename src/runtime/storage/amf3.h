@@ -46,6 +46,9 @@ struct Amf3Result {
     // True when some member referred back to an object or array that was still being filled. Such a
     // graph holds itself alive; releaseGraph (value_graph.h) frees it when it is no longer needed.
     bool cyclic = false;
+    // True when the file referred back to an array, object or byte array it had already given; when
+    // false, the value holds every container in one place only.
+    bool shared = false;
     size_t consumed = 0; // bytes the value took
     bool ok() const { return error.empty(); }
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +26,12 @@ class Decoder {
     Decoder(std::span<const uint8_t> data, const Amf3Limits& limits)
         : begin_(data.data()), p_(data.data()), end_(data.data() + data.size()), limits_(limits) {
         // A guess that spares a small file's table most of its regrowth and costs a large one little.
-        strings_.reserve(std::min<size_t>(data.size() / 16, 4096));
+        const size_t names = std::min<size_t>(data.size() / 16, 4096);
+        strings_.reserve(names);
+        size_t slots = 64;
+        while (slots < names * 2)
+            slots *= 2;
+        nameSlots_.resize(slots);
     }
 
     Amf3Result run() {
@@ -39,6 +45,7 @@ class Decoder {
             if (cyclic_) dropUnreachable(v);
             r.value = std::move(v);
             r.cyclic = cyclic_;
+            r.shared = shared_;
         } else {
             r.error = std::move(error_);
             dismantle();
@@ -219,14 +226,15 @@ class Decoder {
         if (n >= objects_.size()) return fail("bad object reference " + std::to_string(n));
         if (filling_[n]) cyclic_ = true;
         put(out, objects_[n]);
+        if (out.identity()) shared_ = true;
         return true;
     }
 
     // Every read writes a value that is still undefined (a fresh slot or local), so it is made in
     // place with nothing to let go of first.
-    static void put(Value& out, Value v) {
+    template <class... A> static void put(Value& out, A&&... a) {
         assert(out.isUndefined());
-        new (&out) Value(std::move(v));
+        new (&out) Value(std::forward<A>(a)...);
     }
 
     // A value that no container declared: the file's own, an array's named key, a dynamic member.
@@ -473,7 +481,7 @@ class Decoder {
         TableString& e = strings_[key];
         if (e.canonical != kNoEntry) return e.canonical;
         if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNames();
-        const uint32_t h = nameOf(key).hash();
+        const uint32_t h = inputHash(e.chars, e.size);
         const size_t mask = nameSlots_.size() - 1;
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             NameSlot& slot = nameSlots_[i];
@@ -485,6 +493,37 @@ class Decoder {
             if (slot.hash == h && strings_[slot.entry - 1].text() == e.text())
                 return e.canonical = slot.entry - 1;
         }
+    }
+
+    // A hash of a table string's bytes where they lie in the file, a word at a time: every new member
+    // name is hashed, and most are shorter than a word.
+    uint32_t inputHash(const char* chars, size_t n) const {
+        constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+        const auto* p = reinterpret_cast<const uint8_t*>(chars);
+        uint64_t h = (n + 1) * kMul;
+        auto mix = [&](uint64_t w) {
+            h = (h ^ w) * kMul;
+            h ^= h >> 29;
+        };
+        auto load = [](const uint8_t* at) {
+            uint64_t w;
+            std::memcpy(&w, at, 8);
+            return w;
+        };
+        if (n >= 8) {
+            for (; n > 8; p += 8, n -= 8)
+                mix(load(p));
+            mix(load(p + n - 8)); // the last word, overlapping the one before
+        } else if (std::endian::native == std::endian::little && n && static_cast<size_t>(end_ - p) >= 8) {
+            // The word read runs on into bytes of the file that are not the string's, masked off.
+            mix(load(p) & (~uint64_t{0} >> (64 - 8 * n)));
+        } else {
+            uint64_t w = 0;
+            for (size_t i = 0; i < n; ++i)
+                w |= uint64_t{p[i]} << (8 * i);
+            mix(w);
+        }
+        return static_cast<uint32_t>((h * kMul) >> 32);
     }
 
     void growNames() {
@@ -676,6 +715,7 @@ class Decoder {
     size_t memberName_ = kNoString; // the member whose value is being read, for the room an object gets
     size_t owed_ = 0;               // items declared by the containers being read, not yet begun
     bool cyclic_ = false;
+    bool shared_ = false;
 };
 
 } // namespace

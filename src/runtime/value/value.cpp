@@ -96,7 +96,7 @@ constexpr size_t kArenaAlign = alignof(Value);
 // A file that has made this much is large (a tool reading many saves, not the game its own): from
 // here on its blocks are huge pages, and items of up to kLargeItemMax go in them, because a fault for
 // every fresh 4 KB page was a third of reading such a file.
-constexpr size_t kLargeFrom = size_t{4} << 20;
+constexpr size_t kLargeFrom = size_t{1} << 20;
 constexpr size_t kHugeBlock = size_t{2} << 20;
 constexpr size_t kLargeItemMax = 65536;
 // Blocks of the last size that were let go, kept for the next decode: a file read again and again (a
