@@ -25,6 +25,15 @@ bool JsonStream::flush() {
 void JsonStream::newline(size_t depth) {
     static const std::string line = "\n" + std::string(512, ' ');
     size_t n = depth * indent_;
+    // Most lines start shallow: a copy of a fixed size, which the compiler makes two moves, in place
+    // of a call with a length.
+    constexpr size_t kShort = 32;
+    if (n < kShort) {
+        room(kShort);
+        std::memcpy(pos_, line.data(), kShort);
+        pos_ += n + 1;
+        return;
+    }
     if (n < line.size()) return put(line.data(), n + 1);
     put('\n');
     for (; n; n -= std::min(n, line.size() - 1))

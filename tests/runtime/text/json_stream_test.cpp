@@ -88,6 +88,11 @@ TEST(JsonStream, WritesWhatTheLibraryWrites) {
     doc["nested"] = {{"a", Json::array({Json::object(), Json::array({true, false, nullptr})})}, {"b", "x"}};
     doc["broken \xc3( key"] = 1;
     EXPECT_EQ(streamedText(doc), libraryText(doc));
+    // Lines indented past every short cut the writer takes, in arrays and objects.
+    Json deep = 5;
+    for (int i = 0; i < 300; ++i)
+        deep = i % 2 ? Json::array({deep, i}) : Json({{"k", deep}, {"i", i}});
+    EXPECT_EQ(streamedText(deep), libraryText(deep));
     EXPECT_EQ(streamedText(Json(5)), "5");
     EXPECT_EQ(streamedText(Json::array()), "[]");
 }
