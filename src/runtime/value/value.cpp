@@ -111,7 +111,11 @@ struct SpareBlocks {
     size_t count = 0;
     void* huge[kSpareHugeBlocks];
     size_t hugeCount = 0;
+    // False once the thread's end has emptied it: a value let go of later (a static one, at the end
+    // of the program) frees its block.
+    bool open = true;
     ~SpareBlocks() {
+        open = false;
         while (count)
             ::operator delete(blocks[--count]);
         while (hugeCount)
@@ -139,11 +143,11 @@ void* newBlock(size_t size) {
 }
 
 void freeBlock(Counted* head) {
-    if (head->block == kHugeBlock && spare.hugeCount < kSpareHugeBlocks)
+    if (head->block == kHugeBlock && spare.open && spare.hugeCount < kSpareHugeBlocks)
         spare.huge[spare.hugeCount++] = head;
     else if (head->block == kHugeBlock)
         ::operator delete(head, std::align_val_t(kHugeBlock));
-    else if (head->block == kArenaLastBlock && spare.count < kSpareBlocks)
+    else if (head->block == kArenaLastBlock && spare.open && spare.count < kSpareBlocks)
         spare.blocks[spare.count++] = head;
     else
         ::operator delete(head);
