@@ -300,7 +300,8 @@ class Decoder {
 
     // One element of a dense part, made in place. Numbers and flags, the bulk of a large array, skip
     // the general path; the space is reserved and nothing else adds to this array meanwhile.
-    bool readElement(ValueList& into, size_t depth) {
+    // Inlined: it is the loop of every large array.
+    [[gnu::always_inline]] bool readElement(ValueList& into, size_t depth) {
         if (p_ != end_) {
             switch (*p_) {
             case kInteger: {
