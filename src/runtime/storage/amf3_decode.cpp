@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstdio>
@@ -482,7 +481,9 @@ class Decoder {
         TableString& e = strings_[key];
         if (e.canonical != kNoEntry) return e.canonical;
         if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNames();
-        const uint32_t h = inputHash(e.chars, e.size);
+        // Hashed where the text lies in the file, which may be read a word past a short one.
+        const uint32_t h = detail::textHash(
+            e.chars, e.size, static_cast<size_t>(end_ - reinterpret_cast<const uint8_t*>(e.chars)));
         const size_t mask = nameSlots_.size() - 1;
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             NameSlot& slot = nameSlots_[i];
@@ -494,37 +495,6 @@ class Decoder {
             if (slot.hash == h && strings_[slot.entry - 1].text() == e.text())
                 return e.canonical = slot.entry - 1;
         }
-    }
-
-    // A hash of a table string's bytes where they lie in the file, a word at a time: every new member
-    // name is hashed, and most are shorter than a word.
-    uint32_t inputHash(const char* chars, size_t n) const {
-        constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-        const auto* p = reinterpret_cast<const uint8_t*>(chars);
-        uint64_t h = (n + 1) * kMul;
-        auto mix = [&](uint64_t w) {
-            h = (h ^ w) * kMul;
-            h ^= h >> 29;
-        };
-        auto load = [](const uint8_t* at) {
-            uint64_t w;
-            std::memcpy(&w, at, 8);
-            return w;
-        };
-        if (n >= 8) {
-            for (; n > 8; p += 8, n -= 8)
-                mix(load(p));
-            mix(load(p + n - 8)); // the last word, overlapping the one before
-        } else if (std::endian::native == std::endian::little && n && static_cast<size_t>(end_ - p) >= 8) {
-            // The word read runs on into bytes of the file that are not the string's, masked off.
-            mix(load(p) & (~uint64_t{0} >> (64 - 8 * n)));
-        } else {
-            uint64_t w = 0;
-            for (size_t i = 0; i < n; ++i)
-                w |= uint64_t{p[i]} << (8 * i);
-            mix(w);
-        }
-        return static_cast<uint32_t>((h * kMul) >> 32);
     }
 
     void growNames() {

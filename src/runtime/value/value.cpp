@@ -1,6 +1,7 @@
 #include "runtime/value/value.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -54,26 +55,33 @@ const char* kindName(Kind k) {
 namespace detail {
 
 // Eight bytes at a time: member names are short, and a decoder hashes every new one.
-uint32_t textHash(std::string_view s) {
+uint32_t textHash(const char* chars, size_t n, size_t readable) {
     constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    uint64_t h = s.size() * kMul;
-    const char* p = s.data();
-    size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
+    const auto* p = reinterpret_cast<const uint8_t*>(chars);
+    uint64_t h = (n + 1) * kMul;
+    auto mix = [&](uint64_t w) {
         h = (h ^ w) * kMul;
         h ^= h >> 29;
-    }
-    if (n) {
+    };
+    auto load = [](const uint8_t* at) {
+        uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8)
+            mix(load(p));
+        mix(load(p + n - 8)); // the last word, overlapping the one before
+    } else if (std::endian::native == std::endian::little && n && readable >= 8) {
+        // The word read runs on into bytes that are not the text's, masked off.
+        mix(load(p) & (~uint64_t{0} >> (64 - 8 * n)));
+    } else {
         uint64_t w = 0;
         for (size_t i = 0; i < n; ++i)
-            w |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-        h = (h ^ w) * kMul;
-        h ^= h >> 29;
+            w |= uint64_t{p[i]} << (8 * i);
+        mix(w);
     }
-    h *= kMul;
-    auto r = static_cast<uint32_t>(h >> 32);
+    auto r = static_cast<uint32_t>((h * kMul) >> 32);
     return r ? r : 1;
 }
 

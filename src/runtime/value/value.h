@@ -38,7 +38,12 @@ struct TextData : Counted {
         if (t && --t->refs == 0) freePayload(t);
     }
 };
-uint32_t textHash(std::string_view s); // never 0
+// Never 0. `readable` is how many bytes from `chars` may be read (at least n): with a word's worth, a
+// short text is read as one word.
+uint32_t textHash(const char* chars, size_t n, size_t readable);
+inline uint32_t textHash(std::string_view s) {
+    return textHash(s.data(), s.size(), s.size());
+}
 
 // Makes the short texts and the small arrays and objects of one decoded file in a few shared blocks
 // instead of one allocation each. A block lives while anything in it does, so what a decode makes
