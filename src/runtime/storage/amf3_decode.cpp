@@ -24,13 +24,36 @@ class Decoder {
   public:
     Decoder(std::span<const uint8_t> data, const Amf3Limits& limits)
         : begin_(data.data()), p_(data.data()), end_(data.data() + data.size()), limits_(limits) {
+        if (!spare_.lent) {
+            spare_.lent = borrowed_ = true;
+            swapTables();
+        }
         // A guess that spares a small file's table most of its regrowth and costs a large one little.
         const size_t names = std::min<size_t>(data.size() / 16, 4096);
         strings_.reserve(names);
         size_t slots = 64;
         while (slots < names * 2)
             slots *= 2;
-        nameSlots_.resize(slots);
+        nameSlots_.assign(slots, NameSlot());
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // The tables go back emptied, and with their room unless a large file made them large.
+    ~Decoder() {
+        if (!borrowed_) return;
+        strings_.clear();
+        objects_.clear();
+        filling_.clear();
+        traits_.clear();
+        nameSlots_.clear();
+        if (strings_.capacity() > kKeptRoom) decltype(strings_)().swap(strings_);
+        if (objects_.capacity() > kKeptRoom) decltype(objects_)().swap(objects_);
+        if (filling_.capacity() > kKeptRoom) decltype(filling_)().swap(filling_);
+        if (traits_.capacity() > kKeptRoom) decltype(traits_)().swap(traits_);
+        if (nameSlots_.capacity() > 2 * kKeptRoom) decltype(nameSlots_)().swap(nameSlots_);
+        swapTables();
+        spare_.lent = false;
     }
 
     Amf3Result run() {
@@ -63,12 +86,13 @@ class Decoder {
 
     size_t remaining() const { return static_cast<size_t>(end_ - p_); }
 
-    bool fail(const std::string& msg) {
+    [[gnu::cold, gnu::noinline]] bool fail(const std::string& msg) {
         if (error_.empty()) error_ = msg + " at byte " + std::to_string(p_ - begin_);
         return false;
     }
 
-    bool truncated() { return fail("file ends inside a value"); }
+    // The checks below are on the path of every value: their messages are made out of line.
+    [[gnu::cold, gnu::noinline]] bool truncated() { return fail("file ends inside a value"); }
 
     bool u8(uint8_t& b) {
         if (p_ == end_) return truncated();
@@ -126,7 +150,11 @@ class Decoder {
 
     // `count` items of at least `each` bytes must fit in what is left.
     bool fits(uint64_t count, uint64_t each, const char* what) {
-        if (count * each <= unowed()) return true;
+        if (count * each <= unowed()) [[likely]]
+            return true;
+        return tooLong(count, what);
+    }
+    [[gnu::cold, gnu::noinline]] bool tooLong(uint64_t count, const char* what) {
         return fail(std::string(what) + " of " + std::to_string(count) + " exceeds the " +
                     std::to_string(unowed()) + " bytes left");
     }
@@ -139,6 +167,9 @@ class Decoder {
             values_ += n;
             return true;
         }
+        return tooMany();
+    }
+    [[gnu::cold, gnu::noinline]] bool tooMany() {
         return fail("more than " + std::to_string(limits_.maxValues) + " values");
     }
 
@@ -148,15 +179,22 @@ class Decoder {
     void begin() { --owed_; }
 
     bool copyText(size_t n) {
-        if (n <= limits_.maxCopiedTextBytes - copied_) {
+        if (n <= limits_.maxCopiedTextBytes - copied_) [[likely]] {
             copied_ += n;
             return true;
         }
+        return tooManyNames();
+    }
+    [[gnu::cold, gnu::noinline]] bool tooManyNames() {
         return fail("more than " + std::to_string(limits_.maxCopiedTextBytes) + " bytes of names");
     }
 
     bool enter(size_t depth) {
-        if (depth < limits_.maxDepth) return true;
+        if (depth < limits_.maxDepth) [[likely]]
+            return true;
+        return tooDeep();
+    }
+    [[gnu::cold, gnu::noinline]] bool tooDeep() {
         return fail("values nest deeper than " + std::to_string(limits_.maxDepth) + " levels");
     }
 
@@ -165,12 +203,17 @@ class Decoder {
     static constexpr size_t kNoString = SIZE_MAX;
     static constexpr uint32_t kNoEntry = UINT32_MAX;
 
-    bool tableString(size_t& index) {
+    [[gnu::cold, gnu::noinline]] bool badReference(const char* what, size_t n) {
+        return fail(std::string("bad ") + what + " reference " + std::to_string(n));
+    }
+
+    [[gnu::always_inline]] bool tableString(size_t& index) {
         uint32_t h;
         if (!u29(h)) return false;
         uint32_t n = h >> 1;
         if (!(h & 1)) {
-            if (n >= strings_.size()) return fail("bad string reference " + std::to_string(n));
+            if (n >= strings_.size()) [[unlikely]]
+                return badReference("string", n);
             index = n;
             return true;
         }
@@ -178,10 +221,30 @@ class Decoder {
             index = kNoString;
             return true;
         }
+        return newString(n, index);
+    }
+
+    // A string written out: the next entry of the table.
+    [[gnu::noinline]] bool newString(uint32_t n, size_t& index) { return addString(n, index); }
+    [[gnu::always_inline]] bool addString(uint32_t n, size_t& index) {
         if (!fits(n, 1, "a string")) return false;
         strings_.emplace_back(reinterpret_cast<const char*>(p_), n);
         p_ += n;
         index = strings_.size() - 1;
+        return true;
+    }
+
+    // A dynamic member's name. It is used as a name at once, so a new one gets its place among the
+    // names and its shared text in the same step as its table entry.
+    [[gnu::always_inline]] bool memberKey(size_t& index) {
+        if (p_ != end_ && *p_ > 1 && !(*p_ & 0x80) && (*p_ & 1)) [[unlikely]]
+            return newMemberKey(index);
+        return tableString(index);
+    }
+    [[gnu::noinline]] bool newMemberKey(size_t& index) {
+        const uint32_t n = *p_++ >> 1;
+        if (!addString(n, index)) return false;
+        if (findName(index) == index) strings_[index].name = Name::adopt(arena_.text(strings_[index].text()));
         return true;
     }
 
@@ -193,8 +256,11 @@ class Decoder {
     const Name& nameOf(size_t i) {
         if (i == kNoString) return noName_;
         TableString& entry = strings_[i];
-        if (entry.name.empty()) entry.name = Name::adopt(arena_.text(entry.text()));
+        if (entry.name.empty()) makeName(i);
         return entry.name;
+    }
+    [[gnu::noinline]] void makeName(size_t i) {
+        strings_[i].name = Name::adopt(arena_.text(strings_[i].text()));
     }
 
     // A member or class name.
@@ -222,7 +288,8 @@ class Decoder {
     // h is a U29 whose low bit is clear: the rest indexes the object table.
     bool objectRef(uint32_t h, Value& out) {
         uint32_t n = h >> 1;
-        if (n >= objects_.size()) return fail("bad object reference " + std::to_string(n));
+        if (n >= objects_.size()) [[unlikely]]
+            return badReference("object", n);
         if (filling_[n]) cyclic_ = true;
         put(out, objects_[n]);
         if (out.identity()) shared_ = true;
@@ -328,6 +395,28 @@ class Decoder {
         return readItem(into.emplace_back(), depth);
     }
 
+    // The same for a member's value, written into its slot.
+    [[gnu::always_inline]] bool readInto(Value& out, size_t depth) {
+        if (p_ != end_) {
+            switch (*p_) {
+            case kInteger: {
+                uint32_t v = 0;
+                ++p_;
+                if (!u29(v)) return false;
+                put(out, signExtend(v));
+                return true;
+            }
+            case kFalse:
+            case kTrue:
+                put(out, *p_++ == kTrue);
+                return true;
+            default:
+                break;
+            }
+        }
+        return readItem(out, depth);
+    }
+
     bool readXml(Value& out) {
         uint32_t h;
         if (!u29(h)) return false;
@@ -396,7 +485,8 @@ class Decoder {
     bool readTraits(uint32_t h, size_t& index) {
         if (!(h & kInlineTraits)) {
             index = h >> 2;
-            if (index >= traits_.size()) return fail("bad traits reference " + std::to_string(index));
+            if (index >= traits_.size()) [[unlikely]]
+                return badReference("traits", index);
             return true;
         }
         Traits t;
@@ -453,16 +543,17 @@ class Decoder {
                 if (!readItem(dropped, depth + 1)) return false;
                 continue;
             }
-            if (!copyText(strings_[member].size) || !readItem(memberSlot(*o, member, serial), depth + 1))
+            if (!copyText(strings_[member].size) || !readInto(memberSlot(*o, member, serial), depth + 1))
                 return false;
         }
         if (traits_[ti].dynamic) {
             for (;;) {
                 size_t key;
-                if (!tableString(key)) return false;
+                if (!memberKey(key)) return false;
                 if (key == kNoString) break;
                 memberName_ = key;
-                if (!copyText(strings_[key].size) || !readValue(memberSlot(*o, key, serial), depth + 1))
+                if (!copyText(strings_[key].size) || !countValues(1) ||
+                    !readInto(memberSlot(*o, key, serial), depth + 1))
                     return false;
             }
         }
@@ -477,9 +568,9 @@ class Decoder {
     // are higher), used the name last; any other member is appended without a search.
     // A file may hold the same text twice in its string table; as a member name, each stands for the
     // first, so that a name is one place whichever way it was written.
-    size_t canonicalName(size_t key) {
+    [[gnu::noinline]] size_t canonicalName(size_t key) { return findName(key); }
+    [[gnu::always_inline]] size_t findName(size_t key) {
         TableString& e = strings_[key];
-        if (e.canonical != kNoEntry) return e.canonical;
         if ((nameCount_ + 1) * 2 > nameSlots_.size()) growNames();
         // Hashed where the text lies in the file, which may be read a word past a short one.
         const uint32_t h = detail::textHash(
@@ -512,19 +603,27 @@ class Decoder {
 
     // Where the value of the member so named goes: a new member at the end, or the one already there
     // (emptied), as assigning it again would.
-    Value& memberSlot(ObjectData& o, size_t written, uint32_t serial) {
-        const size_t key = canonicalName(written);
+    [[gnu::always_inline]] Value& memberSlot(ObjectData& o, size_t written, uint32_t serial) {
+        size_t key = strings_[written].canonical;
+        if (key == kNoEntry) [[unlikely]]
+            key = canonicalName(written);
         TableString& entry = strings_[key];
-        bool maybeThere = entry.lastObject >= serial;
+        const bool maybeThere = entry.lastObject >= serial;
         entry.lastObject = serial;
-        const Name& name = nameOf(key);
-        // Every member of an object read here holds its table string's own text, so a repeat is found
-        // by that text's address, without the index a search by content would build.
-        if (maybeThere)
-            if (Value* there = o.members.findSameText(name)) {
-                *there = Value();
-                return *there;
-            }
+        if (entry.name.empty()) [[unlikely]]
+            makeName(key);
+        if (maybeThere) [[unlikely]]
+            return repeatedSlot(o, entry.name);
+        return o.members.appendSlot(entry.name);
+    }
+
+    // Every member of an object read here holds its table string's own text, so a repeat is found by
+    // that text's address, without the index a search by content would build.
+    [[gnu::noinline]] Value& repeatedSlot(ObjectData& o, const Name& name) {
+        if (Value* there = o.members.findSameText(name)) {
+            *there = Value();
+            return *there;
+        }
         return o.members.appendSlot(name);
     }
 
@@ -680,6 +779,28 @@ class Decoder {
     std::vector<Value> objects_;
     std::vector<uint8_t> filling_;
     std::vector<Traits> traits_;
+
+    // The tables of the last decode on this thread, kept for the next: a save is read again and again,
+    // and allocating them afresh was a good part of reading a small one.
+    static constexpr size_t kKeptRoom = 4096;
+    struct Tables {
+        std::vector<TableString> strings;
+        std::vector<NameSlot> nameSlots;
+        std::vector<Value> objects;
+        std::vector<uint8_t> filling;
+        std::vector<Traits> traits;
+        bool lent = false; // to a decoder now running
+    };
+    static thread_local Tables spare_;
+    bool borrowed_ = false;
+    void swapTables() {
+        strings_.swap(spare_.strings);
+        nameSlots_.swap(spare_.nameSlots);
+        objects_.swap(spare_.objects);
+        filling_.swap(spare_.filling);
+        traits_.swap(spare_.traits);
+    }
+
     size_t values_ = 0;
     size_t copied_ = 0;
     uint32_t objectSerial_ = 0;
@@ -688,6 +809,8 @@ class Decoder {
     bool cyclic_ = false;
     bool shared_ = false;
 };
+
+thread_local Decoder::Tables Decoder::spare_;
 
 } // namespace
 

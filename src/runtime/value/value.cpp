@@ -54,37 +54,6 @@ const char* kindName(Kind k) {
 
 namespace detail {
 
-// Eight bytes at a time: member names are short, and a decoder hashes every new one.
-uint32_t textHash(const char* chars, size_t n, size_t readable) {
-    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    const auto* p = reinterpret_cast<const uint8_t*>(chars);
-    uint64_t h = (n + 1) * kMul;
-    auto mix = [&](uint64_t w) {
-        h = (h ^ w) * kMul;
-        h ^= h >> 29;
-    };
-    auto load = [](const uint8_t* at) {
-        uint64_t w;
-        std::memcpy(&w, at, 8);
-        return w;
-    };
-    if (n >= 8) {
-        for (; n > 8; p += 8, n -= 8)
-            mix(load(p));
-        mix(load(p + n - 8)); // the last word, overlapping the one before
-    } else if (std::endian::native == std::endian::little && n && readable >= 8) {
-        // The word read runs on into bytes that are not the text's, masked off.
-        mix(load(p) & (~uint64_t{0} >> (64 - 8 * n)));
-    } else {
-        uint64_t w = 0;
-        for (size_t i = 0; i < n; ++i)
-            w |= uint64_t{p[i]} << (8 * i);
-        mix(w);
-    }
-    auto r = static_cast<uint32_t>((h * kMul) >> 32);
-    return r ? r : 1;
-}
-
 TextData* TextData::make(std::string_view s) {
     if (s.empty()) return nullptr;
     void* block = ::operator new(sizeof(TextData) + s.size());
@@ -95,55 +64,78 @@ TextData* TextData::make(std::string_view s) {
 }
 
 namespace {
-// What is larger than this gets an allocation of its own, so that a block is never kept for one item.
-constexpr size_t kArenaItemMax = 1024;
 // Blocks double from the first to the last size: a small record takes little, a large file few blocks.
 constexpr size_t kArenaFirstBlock = 4096;
 constexpr size_t kArenaLastBlock = 65536;
 constexpr size_t kArenaAlign = alignof(Value);
+static_assert(kArenaAlign <= 8);
 // A file that has made this much is large (a tool reading many saves, not the game its own): from
 // here on its blocks are huge pages, and items of up to kLargeItemMax go in them, because a fault for
 // every fresh 4 KB page was a third of reading such a file.
 constexpr size_t kLargeFrom = size_t{1} << 20;
 constexpr size_t kHugeBlock = size_t{2} << 20;
 constexpr size_t kLargeItemMax = 65536;
-// Blocks of the last size that were let go, kept for the next decode: a file read again and again (a
-// save, a feed) then reuses warm memory instead of the allocator handing pages back to the system and
-// faulting them in afresh.
-// A few huge ones too.
+// Blocks that were let go, kept for the next decode: a file read again and again (a save, a feed)
+// then reuses warm memory instead of the allocator handing pages back to the system and faulting them
+// in afresh. Many of the last size, a few of each smaller one (what one small record takes), a few
+// huge ones.
 constexpr size_t kSpareBlocks = 64;
+constexpr size_t kSmallSizes = 4; // 4, 8, 16 and 32 KB
+constexpr size_t kSpareSmallBlocks = 4;
 constexpr size_t kSpareHugeBlocks = 4;
+static_assert(kArenaFirstBlock << kSmallSizes == kArenaLastBlock);
 
-struct SpareBlocks {
+struct SpareList {
     void* blocks[kSpareBlocks];
     size_t count = 0;
-    void* huge[kSpareHugeBlocks];
-    size_t hugeCount = 0;
+};
+
+struct SpareBlocks {
+    SpareList last;
+    SpareList small[kSmallSizes];
+    SpareList huge;
     // False once the thread's end has emptied it: a value let go of later (a static one, at the end
     // of the program) frees its block.
     bool open = true;
+    // Where blocks of this size are kept, and how many; null for a size that is not kept.
+    SpareList* listFor(size_t size, size_t& keep) {
+        if (!open) return nullptr;
+        keep = size == kHugeBlock        ? kSpareHugeBlocks
+               : size == kArenaLastBlock ? kSpareBlocks
+                                         : kSpareSmallBlocks;
+        if (size == kHugeBlock) return &huge;
+        if (size == kArenaLastBlock) return &last;
+        for (size_t i = 0; i < kSmallSizes; ++i)
+            if (size == kArenaFirstBlock << i) return &small[i];
+        return nullptr;
+    }
     ~SpareBlocks() {
         open = false;
-        while (count)
-            ::operator delete(blocks[--count]);
-        while (hugeCount)
-            ::operator delete(huge[--hugeCount], std::align_val_t(kHugeBlock));
+        while (last.count)
+            ::operator delete(last.blocks[--last.count]);
+        for (SpareList& l : small)
+            while (l.count)
+                ::operator delete(l.blocks[--l.count]);
+        while (huge.count)
+            ::operator delete(huge.blocks[--huge.count], std::align_val_t(kHugeBlock));
     }
 };
 thread_local SpareBlocks spare;
 
 // A block's head keeps its size where a payload keeps its offset.
 void* newBlock(size_t size) {
+    size_t keep = 0;
+    SpareList* list = spare.listFor(size, keep);
     void* mem;
-    if (size == kHugeBlock && spare.hugeCount) {
-        mem = spare.huge[--spare.hugeCount];
+    if (list && list->count) {
+        mem = list->blocks[--list->count];
     } else if (size == kHugeBlock) {
         mem = ::operator new(size, std::align_val_t(kHugeBlock));
 #ifdef MADV_HUGEPAGE
         madvise(mem, size, MADV_HUGEPAGE);
 #endif
     } else {
-        mem = size == kArenaLastBlock && spare.count ? spare.blocks[--spare.count] : ::operator new(size);
+        mem = ::operator new(size);
     }
     auto* head = new (mem) Counted();
     head->block = static_cast<uint32_t>(size);
@@ -151,12 +143,12 @@ void* newBlock(size_t size) {
 }
 
 void freeBlock(Counted* head) {
-    if (head->block == kHugeBlock && spare.open && spare.hugeCount < kSpareHugeBlocks)
-        spare.huge[spare.hugeCount++] = head;
+    size_t keep = 0;
+    SpareList* list = spare.listFor(head->block, keep);
+    if (list && list->count < keep)
+        list->blocks[list->count++] = head;
     else if (head->block == kHugeBlock)
         ::operator delete(head, std::align_val_t(kHugeBlock));
-    else if (head->block == kArenaLastBlock && spare.open && spare.count < kSpareBlocks)
-        spare.blocks[spare.count++] = head;
     else
         ::operator delete(head);
 }
@@ -171,20 +163,9 @@ void freePayload(Counted* c) {
     if (--head->refs == 0) freeBlock(head);
 }
 
-void* Arena::allocate(size_t bytes, uint32_t& block) {
-    const size_t need = (bytes + kArenaAlign - 1) & ~(kArenaAlign - 1);
-    if (need > static_cast<size_t>(end_ - next_)) [[unlikely]]
-        return fresh(need, block);
-    void* at = next_;
-    block = static_cast<uint32_t>(next_ - reinterpret_cast<char*>(head_));
-    next_ += need;
-    ++head_->refs;
-    return at;
-}
-
 void* Arena::fresh(size_t need, uint32_t& block) {
     const bool large = made_ >= kLargeFrom;
-    if (need > (large ? kLargeItemMax : kArenaItemMax)) {
+    if (need > itemMax_) {
         block = 0;
         return ::operator new(need);
     }
@@ -193,23 +174,12 @@ void* Arena::fresh(size_t need, uint32_t& block) {
                  : blockSize_ ? std::min(blockSize_ * 2, kArenaLastBlock)
                               : kArenaFirstBlock;
     made_ += blockSize_;
+    if (made_ >= kLargeFrom) itemMax_ = kLargeItemMax;
     char* mem = static_cast<char*>(newBlock(blockSize_));
     head_ = reinterpret_cast<Counted*>(mem);
     next_ = mem + ((sizeof(Counted) + kArenaAlign - 1) & ~(kArenaAlign - 1));
     end_ = mem + blockSize_;
     return allocate(need, block);
-}
-
-TextData* Arena::text(std::string_view s) {
-    if (s.empty()) return nullptr;
-    if (sizeof(TextData) + s.size() > (made_ >= kLargeFrom ? kLargeItemMax : kArenaItemMax))
-        return TextData::make(s);
-    uint32_t block = 0;
-    auto* t = new (allocate(sizeof(TextData) + s.size(), block)) TextData();
-    t->block = block;
-    t->size = static_cast<uint32_t>(s.size());
-    std::memcpy(reinterpret_cast<char*>(t + 1), s.data(), s.size());
-    return t;
 }
 
 void Arena::letGo() {

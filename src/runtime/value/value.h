@@ -2,7 +2,9 @@
 // The dynamic value model of the runtime: what a save record, a progress object, a parsed feed or a
 // shell field holds. Conversions follow the phone runtime's rules, not C++'s.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 #include <span>
@@ -39,8 +41,37 @@ struct TextData : Counted {
     }
 };
 // Never 0. `readable` is how many bytes from `chars` may be read (at least n): with a word's worth, a
-// short text is read as one word.
-uint32_t textHash(const char* chars, size_t n, size_t readable);
+// short text is read as one word. Eight bytes at a time: member names are short, and a decoder hashes
+// every new one.
+inline uint32_t textHash(const char* chars, size_t n, size_t readable) {
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    const auto* p = reinterpret_cast<const uint8_t*>(chars);
+    uint64_t h = (n + 1) * kMul;
+    auto mix = [&](uint64_t w) {
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    };
+    auto load = [](const uint8_t* at) {
+        uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8)
+            mix(load(p));
+        mix(load(p + n - 8)); // the last word, overlapping the one before
+    } else if (std::endian::native == std::endian::little && n && readable >= 8) {
+        // The word read runs on into bytes that are not the text's, masked off.
+        mix(load(p) & (~uint64_t{0} >> (64 - 8 * n)));
+    } else {
+        uint64_t w = 0;
+        for (size_t i = 0; i < n; ++i)
+            w |= uint64_t{p[i]} << (8 * i);
+        mix(w);
+    }
+    auto r = static_cast<uint32_t>((h * kMul) >> 32);
+    return r ? r : 1;
+}
 inline uint32_t textHash(std::string_view s) {
     return textHash(s.data(), s.size(), s.size());
 }
@@ -54,15 +85,54 @@ class Arena {
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     ~Arena() { letGo(); }
-    TextData* text(std::string_view s); // null for ""
+    // Null for "". Inline, as a decoder makes one for every new name.
+    TextData* text(std::string_view s) {
+        if (s.empty()) return nullptr;
+        if (sizeof(TextData) + s.size() > itemMax_) [[unlikely]]
+            return TextData::make(s);
+        uint32_t block = 0;
+        auto* t = new (allocate(sizeof(TextData) + s.size(), block)) TextData();
+        t->block = block;
+        t->size = static_cast<uint32_t>(s.size());
+        copySmall(reinterpret_cast<char*>(t + 1), s.data(), s.size());
+        return t;
+    }
     // Room for a payload of `bytes`, aligned as a Value; `block` is the offset to store in its head
     // (0 when it got an allocation of its own).
-    void* allocate(size_t bytes, uint32_t& block);
+    void* allocate(size_t bytes, uint32_t& block) {
+        const size_t need = (bytes + kAlign - 1) & ~(kAlign - 1);
+        if (need > static_cast<size_t>(end_ - next_)) [[unlikely]]
+            return fresh(need, block);
+        void* at = next_;
+        block = static_cast<uint32_t>(next_ - reinterpret_cast<char*>(head_));
+        next_ += need;
+        ++head_->refs;
+        return at;
+    }
 
   private:
+    static constexpr size_t kAlign = 8; // a Value's
+    // What is larger than this gets an allocation of its own, so that a block is never kept for one item.
+    static constexpr size_t kSmallItemMax = 1024;
+    // A short name is a word or two: copied as such rather than by a call.
+    static void copySmall(char* to, const char* from, size_t n) {
+        if (n > 16) {
+            std::memcpy(to, from, n);
+        } else if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                to[i] = from[i];
+        }
+    }
     void letGo();
     void* fresh(size_t bytes, uint32_t& block);
-    Counted* head_ = nullptr; // the block being filled, which the arena holds one count of
+    size_t itemMax_ = kSmallItemMax; // raised once the file is large
+    Counted* head_ = nullptr;        // the block being filled, which the arena holds one count of
     char* next_ = nullptr;
     char* end_ = nullptr;
     size_t blockSize_ = 0;
@@ -103,7 +173,7 @@ class Name {
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
     size_t size() const { return t_ ? t_->size : 0; }
-    bool empty() const { return size() == 0; }
+    bool empty() const { return !t_; } // no text is ever made for ""
     uint32_t hash() const {
         if (!t_) return detail::textHash({});
         if (!t_->hash) t_->hash = detail::textHash(view());
