@@ -23,7 +23,8 @@ using detail::Arena;
 class Decoder {
   public:
     Decoder(std::span<const uint8_t> data, const Amf3Limits& limits)
-        : begin_(data.data()), p_(data.data()), end_(data.data() + data.size()), limits_(limits) {
+        : begin_(data.data()), p_(data.data()), end_(data.data() + data.size()), limits_(limits),
+          valuesLeft_(limits.maxValues), namesLeft_(limits.maxCopiedTextBytes), maxDepth_(limits.maxDepth) {
         if (!spare_.lent) {
             spare_.lent = borrowed_ = true;
             swapTables();
@@ -161,10 +162,9 @@ class Decoder {
 
     // Counts n more values against the limit: the items a container declares when it declares them
     // (before it reserves room for them), any other value when it is read.
-    // (values_ never passes the limit, so the sum never overflows.)
     bool countValues(size_t n) {
-        if (values_ + n <= limits_.maxValues) [[likely]] {
-            values_ += n;
+        if (n <= valuesLeft_) [[likely]] {
+            valuesLeft_ -= n;
             return true;
         }
         return tooMany();
@@ -179,8 +179,8 @@ class Decoder {
     void begin() { --owed_; }
 
     bool copyText(size_t n) {
-        if (n <= limits_.maxCopiedTextBytes - copied_) [[likely]] {
-            copied_ += n;
+        if (n <= namesLeft_) [[likely]] {
+            namesLeft_ -= n;
             return true;
         }
         return tooManyNames();
@@ -190,7 +190,7 @@ class Decoder {
     }
 
     bool enter(size_t depth) {
-        if (depth < limits_.maxDepth) [[likely]]
+        if (depth < maxDepth_) [[likely]]
             return true;
         return tooDeep();
     }
@@ -364,35 +364,61 @@ class Decoder {
         }
     }
 
-    // One element of a dense part, made in place. Numbers and flags, the bulk of a large array, skip
-    // the general path; the space is reserved and nothing else adds to this array meanwhile.
-    // Inlined: it is the loop of every large array.
-    [[gnu::always_inline]] bool readElement(ValueList& into, size_t depth) {
-        if (p_ != end_) {
-            switch (*p_) {
-            case kInteger: {
-                uint32_t v = 0;
-                ++p_;
-                if (!u29(v)) return false;
-                into.emplace_back(signExtend(v));
-                return true;
+    // The n elements of a dense part, made in place (the room is reserved, and nothing else adds to
+    // the list meanwhile). Runs of numbers and flags, the bulk of a large array, are read in a tight
+    // loop over a local cursor; anything else, or anything near the end of the file, takes the
+    // general path, one element at a time.
+    bool readDense(ValueList& into, uint32_t n, size_t depth) {
+        while (n) {
+            const uint8_t* p = p_;
+            // Past here an element of the fast kinds may not be whole: the general path checks.
+            const uint8_t* const safe = end_ - std::min<size_t>(remaining(), 9);
+            uint32_t done = 0;
+            for (; done < n && p < safe; ++done) {
+                const uint8_t m = *p;
+                if (m == kFalse || m == kTrue) {
+                    into.emplace_back(m == kTrue);
+                    ++p;
+                } else if (m == kInteger) {
+                    uint32_t v = p[1];
+                    if (!(v & 0x80)) {
+                        p += 2;
+                    } else {
+                        v = (v & 0x7F) << 7 | (p[2] & 0x7F);
+                        if (!(p[2] & 0x80)) {
+                            p += 3;
+                        } else {
+                            v = v << 7 | (p[3] & 0x7F);
+                            if (!(p[3] & 0x80)) {
+                                p += 4;
+                            } else {
+                                v = v << 8 | p[4];
+                                p += 5;
+                            }
+                        }
+                    }
+                    into.emplace_back(signExtend(v));
+                } else if (m == kDouble) {
+                    uint64_t bits = 0;
+                    for (int i = 1; i <= 8; ++i)
+                        bits = (bits << 8) | p[i];
+                    double d;
+                    std::memcpy(&d, &bits, sizeof d);
+                    into.emplace_back(d);
+                    p += 9;
+                } else {
+                    break;
+                }
             }
-            case kDouble: {
-                double d = 0;
-                ++p_;
-                if (!dbl(d)) return false;
-                into.emplace_back(d);
-                return true;
-            }
-            case kFalse:
-            case kTrue:
-                into.emplace_back(*p_++ == kTrue);
-                return true;
-            default:
-                break;
-            }
+            p_ = p;
+            owed_ -= done;
+            n -= done;
+            if (!n) break;
+            begin();
+            --n;
+            if (!readItem(into.emplace_back(), depth)) return false;
         }
-        return readItem(into.emplace_back(), depth);
+        return true;
     }
 
     // The same for a member's value, written into its slot.
@@ -474,10 +500,7 @@ class Decoder {
             if (!copyText(textOf(key).size())) return false;
             a->assoc.set(nameOf(key), std::move(v));
         }
-        for (uint32_t i = 0; i < n; ++i) {
-            begin();
-            if (!readElement(a->dense, depth + 1)) return false;
-        }
+        if (!readDense(a->dense, n, depth + 1)) return false;
         filling_[slot] = false;
         return true;
     }
@@ -673,10 +696,7 @@ class Decoder {
         put(out, Value::newArray(n, arena_));
         ArrayData* a = out.array();
         size_t slot = enroll(out, true);
-        for (uint32_t i = 0; i < n; ++i) {
-            begin();
-            if (!readElement(a->dense, depth + 1)) return false;
-        }
+        if (!readDense(a->dense, n, depth + 1)) return false;
         filling_[slot] = false;
         return true;
     }
@@ -801,8 +821,10 @@ class Decoder {
         traits_.swap(spare_.traits);
     }
 
-    size_t values_ = 0;
-    size_t copied_ = 0;
+    // What the limits leave, kept here as they are weighed at every value.
+    size_t valuesLeft_;
+    size_t namesLeft_;
+    const size_t maxDepth_;
     uint32_t objectSerial_ = 0;
     size_t memberName_ = kNoString; // the member whose value is being read, for the room an object gets
     size_t owed_ = 0;               // items declared by the containers being read, not yet begun

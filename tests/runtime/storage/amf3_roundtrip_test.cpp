@@ -137,5 +137,37 @@ TEST(Amf3RoundTrip, DecodedPartsOutliveTheRestAndGrow) {
     EXPECT_EQ(name.rawString(), "entry 700");
 }
 
+// Runs of numbers and flags are read apart from other values, and their last bytes are read apart
+// from the rest of the file: every width of integer, in a run, after a text and at the very end,
+// comes back, and a file cut anywhere in them is an error, not a value.
+TEST(Amf3RoundTrip, NumbersOfEveryWidthInAndAtTheEndOfARun) {
+    const int ints[] = {0, 1, 127, 128, 16383, 16384, 2097151, 2097152, 268435455, -1, -268435456};
+    Value list = Value::newArray();
+    for (int round = 0; round < 2; ++round) {
+        for (int i : ints)
+            list.array()->dense.push_back(Value(i));
+        list.array()->dense.push_back(Value(true));
+        list.array()->dense.push_back(Value(-0.5));
+        list.array()->dense.push_back(Value(false));
+        list.array()->dense.push_back(Value("between"));
+    }
+    for (int i : ints) // the last, so that the file ends inside the run
+        list.array()->dense.push_back(Value(i));
+    const Amf3Bytes bytes = encodeAmf3(list);
+    ASSERT_TRUE(bytes.ok()) << bytes.error;
+
+    Amf3Result back = decodeAmf3(bytes.bytes);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_TRUE(sameGraph(back.value, list));
+    for (size_t cut = 0; cut < bytes.bytes.size(); ++cut) {
+        // A copy of its own, so that the sanitizer build sees any read past the cut.
+        const std::vector<uint8_t> part(bytes.bytes.begin(),
+                                        bytes.bytes.begin() + static_cast<ptrdiff_t>(cut));
+        Amf3Result r = decodeAmf3(part);
+        EXPECT_FALSE(r.ok()) << "cut at " << cut;
+        EXPECT_TRUE(r.value.isUndefined());
+    }
+}
+
 } // namespace
 } // namespace qv::rt
