@@ -67,8 +67,6 @@ namespace {
 // Blocks double from the first to the last size: a small record takes little, a large file few blocks.
 constexpr size_t kArenaFirstBlock = 4096;
 constexpr size_t kArenaLastBlock = 65536;
-constexpr size_t kArenaAlign = alignof(Value);
-static_assert(kArenaAlign <= 8);
 // A file that has made this much is large (a tool reading many saves, not the game its own): from
 // here on its blocks are huge pages, and items of up to kLargeItemMax go in them, because a fault for
 // every fresh 4 KB page was a third of reading such a file.
@@ -177,7 +175,8 @@ void* Arena::fresh(size_t need, uint32_t& block) {
     if (made_ >= kLargeFrom) itemMax_ = kLargeItemMax;
     char* mem = static_cast<char*>(newBlock(blockSize_));
     head_ = reinterpret_cast<Counted*>(mem);
-    next_ = mem + ((sizeof(Counted) + kArenaAlign - 1) & ~(kArenaAlign - 1));
+    static_assert(alignof(Value) <= kAlign);
+    next_ = mem + ((sizeof(Counted) + kAlign - 1) & ~(kAlign - 1));
     end_ = mem + blockSize_;
     return allocate(need, block);
 }

@@ -111,7 +111,7 @@ class Arena {
     }
 
   private:
-    static constexpr size_t kAlign = 8; // a Value's
+    static constexpr size_t kAlign = 8; // enough for a Value
     // What is larger than this gets an allocation of its own, so that a block is never kept for one item.
     static constexpr size_t kSmallItemMax = 1024;
     // A short name is a word or two: copied as such rather than by a call.
