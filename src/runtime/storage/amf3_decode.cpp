@@ -43,16 +43,11 @@ class Decoder {
     // The tables go back emptied, and with their room unless a large file made them large.
     ~Decoder() {
         if (!borrowed_) return;
-        strings_.clear();
-        objects_.clear();
-        filling_.clear();
-        traits_.clear();
-        nameSlots_.clear();
-        if (strings_.capacity() > kKeptRoom) decltype(strings_)().swap(strings_);
-        if (objects_.capacity() > kKeptRoom) decltype(objects_)().swap(objects_);
-        if (filling_.capacity() > kKeptRoom) decltype(filling_)().swap(filling_);
-        if (traits_.capacity() > kKeptRoom) decltype(traits_)().swap(traits_);
-        if (nameSlots_.capacity() > 2 * kKeptRoom) decltype(nameSlots_)().swap(nameSlots_);
+        emptied(strings_, kKeptRoom);
+        emptied(objects_, kKeptRoom);
+        emptied(filling_, kKeptRoom);
+        emptied(traits_, kKeptRoom);
+        emptied(nameSlots_, 2 * kKeptRoom);
         swapTables();
         spare_.lent = false;
     }
@@ -244,7 +239,7 @@ class Decoder {
     [[gnu::noinline]] bool newMemberKey(size_t& index) {
         const uint32_t n = *p_++ >> 1;
         if (!addString(n, index)) return false;
-        if (findName(index) == index) strings_[index].name = Name::adopt(arena_.text(strings_[index].text()));
+        if (findName(index) == index) giveName(index);
         return true;
     }
 
@@ -259,7 +254,8 @@ class Decoder {
         if (entry.name.empty()) makeName(i);
         return entry.name;
     }
-    [[gnu::noinline]] void makeName(size_t i) {
+    [[gnu::noinline]] void makeName(size_t i) { giveName(i); }
+    [[gnu::always_inline]] void giveName(size_t i) {
         strings_[i].name = Name::adopt(arena_.text(strings_[i].text()));
     }
 
@@ -421,7 +417,8 @@ class Decoder {
         return true;
     }
 
-    // The same for a member's value, written into its slot.
+    // A member's value, made in its slot; flags and small integers, most of a record, skip the
+    // general path.
     [[gnu::always_inline]] bool readInto(Value& out, size_t depth) {
         if (p_ != end_) {
             switch (*p_) {
@@ -813,6 +810,10 @@ class Decoder {
     };
     static thread_local Tables spare_;
     bool borrowed_ = false;
+    template <class Table> static void emptied(Table& t, size_t room) {
+        t.clear();
+        if (t.capacity() > room) Table().swap(t);
+    }
     void swapTables() {
         strings_.swap(spare_.strings);
         nameSlots_.swap(spare_.nameSlots);
